@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry. It takes no arguments and ends with exit code 0.
 #include "app/start_qt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main window with its logo and menu bar, the main loop and
 // shut-down, over whichever toolkit the caller provides.
 #pragma once

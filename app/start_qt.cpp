@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program over the real toolkit: Qt's start, then start-up and the main
 // loop. Shared by the program's entry point and the start-up benchmark.
 #include "app/start_qt.h"

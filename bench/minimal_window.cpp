@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: one 800 x 600 Qt window, left at the first idle moment
 // after it is shown.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against a minimal Qt window,
 # alternating runs, under the offscreen platform and a virtual X display.
 #   bench/startup.sh [BUILD_DIR]      (RUNS=15 by default)

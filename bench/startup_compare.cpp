@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs two programs alternately and prints the median wall time and peak
 // memory of each, and their ratios.
 //   startup_compare RUNS BASELINE PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's start-up, left at the first idle moment after the main
 // window is shown: its close request ends the main loop.
 #include <QTimer>

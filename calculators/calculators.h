@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator procedures, one per menu item. Each opens its window, runs
 // its loop until "Stäng" and returns once the window is closed.
 #pragma once

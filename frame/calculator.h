@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window every calculator shares: its layout table, its event
 // loop with the standard buttons, the refill of fields by re-creation, and
 // the result boxes. A calculator supplies a table and its compute rules.

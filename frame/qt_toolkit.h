@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit over Qt 6 Widgets: real windows, controls and message boxes.
 // Every user action only enqueues an event; wait_event hands them out one by
 // one, in order, to whichever loop of the program is waiting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A toolkit without a display: windows and controls are plain records, the
 // user's actions come from a script, and what the user would see is reported
 // to an observer. Used by the tests and the replay tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowing operations the program uses, as one small interface. The real
 // implementation draws with Qt; the scripted one plays a session without a
 // display, for the tests and the replay tool.

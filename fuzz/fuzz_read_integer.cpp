@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read_integer against a plain digit-by-digit reading that wraps modulo 2^64.
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read_number against a plain reading of the longest numeric prefix,
 // converted by the C library (the fuzzer runs in the "C" locale).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // write_number: the grammar of number text, and the same digits as the C
 // library's exact fixed-point formatting, grouped.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: how field text becomes a number and a number becomes result
 // text, plus the few small text and math operations the windows need.
 // Pure functions. Never locale-dependent: the point is always "." and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source holding the bytes of INPUT as a std::span named SYMBOL
 # in namespace sparvik::resources. Run with cmake -P at build time.
 file(READ "${INPUT}" hex HEX)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures held inside the program, as PNG bytes embedded at build time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the twelve resistor band pictures of the colour code window: 22 x 20
 // palette PNGs, each filled with its band colour (silver and gold as diagonal
 // gradients) with its value on it in a contrasting shade. Run once by hand;

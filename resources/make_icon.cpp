@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the program's 256 x 256 icon from the logo: the whole logo scaled
 // down by area averaging (with premultiplied alpha) and centred.
 //   c++ -std=c++20 -O2 make_icon.cpp -lpng -o make_icon && ./make_icon logo.png icon.png

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the product logo: "SPARVIK" in stroked capitals over a dusk sky with
 // radio waves and a sine trace, 800 x 600 RGBA with rounded transparent
 // corners. Run once by hand; the PNG it writes is committed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding of the PNG pictures held inside the program.
 #pragma once
 

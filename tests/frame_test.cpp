@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator frame and the main window on the scripted toolkit.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program, opened from its menu item in the real Qt
 // program, against the same window on the scripted toolkit: the controls,
 // and the result boxes of one session of examples, computations and picks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the real Qt program from a timer while it blocks in its own loops.
 #pragma once
 

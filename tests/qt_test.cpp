@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Qt windows under the offscreen platform: a user's road from the
 // menu through "Exempel" and "Beräkna" to the message box and back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sessions over every menu item on the scripted toolkit,
 // checking the frame's promises after every step.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays sessions of the replay tool in-process and picks its output apart.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's command language and output.
 #include <gtest/gtest.h>
 

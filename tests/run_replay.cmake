@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the replay tool on SESSION and compares its output with EXPECTED.
 execute_process(COMMAND ${REPLAY} INPUT_FILE ${SESSION} OUTPUT_VARIABLE actual ERROR_VARIABLE errors
                 RESULT_VARIABLE code)

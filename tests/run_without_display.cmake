@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program with no display, or one that cannot be reached, and
 # expects one plain sentence instead of Qt's abort.
 foreach(display "" ":65000")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening one calculator window on the scripted toolkit and looking at it:
 // its controls as the user finds them, in creation order.
 #pragma once

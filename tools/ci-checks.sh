@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks CI runs after the test suite: the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the number text fuzzers
 # for a bounded time, and the Debian package built, validated, installed

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, those of the given packages that are
 # missing. Needs root when anything is missing.
 set -eu

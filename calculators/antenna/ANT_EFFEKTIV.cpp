@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effective height of a Marconi antenna from its vertical and horizontal parts.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

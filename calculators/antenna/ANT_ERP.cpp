@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Efficiency and effective radiated power of a Marconi antenna.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quarter, a half, five eighths and a whole wavelength, shortened by an index.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

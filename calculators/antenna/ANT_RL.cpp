@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loss resistance of a Marconi antenna from output power and antenna current.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radiation resistance of a Marconi antenna: 160 pi^2 (h / wavelength)^2.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

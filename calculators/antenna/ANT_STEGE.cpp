@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Characteristic impedance of an open two-wire line from spacing and wire diameter.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

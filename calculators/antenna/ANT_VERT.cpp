@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-capacitance of a vertical antenna from its height and conductor diameter.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dBm to power, voltage and current at 50 Ohm in several units, and
 // milliwatts to dBm; an S-meter list fills in the dBm of a reading.
 #include <array>

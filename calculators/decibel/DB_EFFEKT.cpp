@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cable loss in dB from the power fed in and the power that comes out.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decibels to a power ratio and a power ratio to decibels, both at once.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

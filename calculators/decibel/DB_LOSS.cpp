@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cable loss over one length scaled to another length.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

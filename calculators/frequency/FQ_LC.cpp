@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resonance of L and C: any two of inductance, capacitance, frequency and
 // characteristic impedance give the other two.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Period time in microseconds of a frequency in MHz.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

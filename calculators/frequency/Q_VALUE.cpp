@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Q of a series resistance and reactance.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Air-insulated coaxial line: the conductor diameters for 50 and 75 Ohm.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transformer: whichever of the turns and impedances is 0 is found from the
 // rule that the impedance ratio is the square of the turns ratio.
 #include <cmath>

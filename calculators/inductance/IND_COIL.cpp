@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-layer air coil: inductance from the turns, or the turns from the
 // inductance, with the length of wire the turns take.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toroid core: any two of AL value, inductance and whole turns.
 #include <cmath>
 #include <cstdint>

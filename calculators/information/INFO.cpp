@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: a heading, six lines about the collection and "Stäng".
 #include "calculators/calculators.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor colour code: bands picked from lists of colour pictures give
 // the resistance. The result is built from digit texts alone, so no value is
 // ever rounded.

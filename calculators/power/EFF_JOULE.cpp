@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joule's law: two of power, voltage, current and resistance give the others.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ohm's law: whichever of voltage, resistance and current is 0 is found.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

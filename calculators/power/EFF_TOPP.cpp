@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RMS and peak-to-peak voltage of a sine from its peak, and its power in R.
 #include <cmath>
 

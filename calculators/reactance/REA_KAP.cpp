@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capacitive reactance: any two of frequency, capacitance and reactance.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

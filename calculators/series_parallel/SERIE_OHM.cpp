@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Voltage divider: two resistors in series on a supply voltage.
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"

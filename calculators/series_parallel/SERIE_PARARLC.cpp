@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Up to five components combined by the sum of reciprocals: R or L in
 // parallel, C in series. The total stays on show until a new one is found.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velocity factor of a coax from the frequency where an open-ended piece of
 // known length shows its lowest SWR (a quarter wavelength long).
 #include "calculators/calculators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resistance and weight of a round wire of the material chosen in the list.
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Antenna menu: vertical capacitance, ladder line, antenna lengths and
 // the four Marconi calculators.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Decibel menu: dB and power ratios, cable loss, dBm and milliwatts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Frequency menu: resonance of L and C, period time, Q value.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Impedance menu: transformer turns and impedances, coaxial diameters.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Inductance menu: air coil and toroid turns.
 #include <gtest/gtest.h>
 

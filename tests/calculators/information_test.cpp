@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Information menu: the About window and the resistor colour code.
 #include <gtest/gtest.h>
 

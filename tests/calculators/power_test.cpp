@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Power menu: Ohm's law, Joule's law, RMS and peak voltage.
 #include <gtest/gtest.h>
 

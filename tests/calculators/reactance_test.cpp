@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Reactance menu: capacitive and inductive reactance.
 #include <gtest/gtest.h>
 

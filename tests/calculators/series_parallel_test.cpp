@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Series/Parallel menu: voltage divider, two resistors in parallel, and
 // up to five components by the sum of reciprocals.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Wire/Cable menu: coax velocity factor, wire resistance and weight.
 #include <gtest/gtest.h>
 

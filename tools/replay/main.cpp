@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sparvik-replay: plays the session on standard input, prints JSON lines.
 #include <iostream>
 

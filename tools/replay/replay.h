@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a user's session, one command a line, through the real start-up,
 // main loop and calculators on the scripted toolkit, and writes what the user
 // would see as JSON lines.
