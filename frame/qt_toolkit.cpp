@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "resources/png_decode.h"
+
 namespace sparvik::frame {
 namespace {
 
@@ -330,9 +332,18 @@ void QtToolkit::select_item(int list, int position) {
     box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
 }
 
-void QtToolkit::set_picture(int id, const Picture& picture) {
-    const QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
-    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+// Decoded straight into the image that becomes the pixmap, then converted in
+// place to the premultiplied format the raster engine draws fastest: one
+// buffer, no copies.
+void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
+    QImage image;
+    const bool decoded = resources::decode_png(png, [&image](int width, int height) {
+        image = QImage(width, height, QImage::Format_RGBA8888);
+        return resources::RowMemory{image.isNull() ? nullptr : image.bits(), image.bytesPerLine()};
+    });
+    if (!decoded) return;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {

@@ -20,6 +20,8 @@
 
 #include "app/program.h"
 #include "frame/qt_toolkit.h"
+#include "resources/embedded.h"
+#include "resources/png_decode.h"
 #include "tests/qt_support.h"
 
 namespace {
@@ -43,6 +45,17 @@ TEST(RealWindows, MainWindowHasTitleLogoAndMenuBar) {
             const auto* logo = control<QLabel>(toolkit, 6);
             EXPECT_EQ(logo->size(), QSize(800, 600));
             EXPECT_FALSE(logo->pixmap().isNull());
+            // Decoded in place into the pixmap's own format: the same picture
+            // as the plain RGBA decode, pixel for pixel.
+            if (auto picture = sparvik::resources::decode_png(sparvik::resources::logo_png)) {
+                const QImage plain(picture->rgba.data(), picture->width, picture->height, picture->width * 4,
+                                   QImage::Format_RGBA8888);
+                const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+                EXPECT_TRUE(logo->pixmap().toImage().convertToFormat(premultiplied) ==
+                            plain.convertToFormat(premultiplied));
+            } else {
+                ADD_FAILURE() << "the logo does not decode";
+            }
             EXPECT_EQ(logo->mapTo(main, QPoint(0, 0)), QPoint(0, bar->height())) << "the bar sits above the logo";
             EXPECT_EQ(toolkit.menu_action(359)->text(), "Parallell R & L - Serie C");
             main->close();  // the close box
