@@ -21,9 +21,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
+#include <QThreadPool>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <new>
 
 #include "resources/png_decode.h"
 
@@ -149,6 +151,24 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
 };
+
+// Decoded straight into the image that becomes the pixmap, then converted in
+// place to the premultiplied format the raster engine draws fastest: one
+// buffer, no copies. A null image when it does not decode.
+QImage decode_picture(std::span<const unsigned char> png) {
+    QImage image;
+    try {
+        const bool decoded = resources::decode_png(png, [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGBA8888);
+            return resources::RowMemory{image.isNull() ? nullptr : image.bits(), image.bytesPerLine()};
+        });
+        if (!decoded) return {};
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    return image;
+}
 
 void centre(QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -292,6 +312,7 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture) {
     auto* box = find<QComboBox>(list);
     if (box == nullptr) return;
     const int selected = box->count() == 0 ? -1 : box->currentIndex();
+    if (decoding_.count(picture) != 0) finish_pictures();
     const auto found = pictures_.find(picture);
     if (found != pictures_.end()) {
         box->addItem(QIcon(*found->second), qt_text(text));
@@ -303,8 +324,13 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture) {
 
 void QtToolkit::add_image(int id, Rect rect, int picture) {
     auto* image = new QLabel;
+    const auto decoding = decoding_.find(picture);
     const auto found = pictures_.find(picture);
-    if (found != pictures_.end()) image->setPixmap(*found->second);
+    if (decoding != decoding_.end()) {
+        decoding->second.images.emplace_back(image);
+    } else if (found != pictures_.end()) {
+        image->setPixmap(*found->second);
+    }
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(id, image, rect);
 }
@@ -332,18 +358,34 @@ void QtToolkit::select_item(int list, int position) {
     box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
 }
 
-// Decoded straight into the image that becomes the pixmap, then converted in
-// place to the premultiplied format the raster engine draws fastest: one
-// buffer, no copies.
 void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
-    QImage image;
-    const bool decoded = resources::decode_png(png, [&image](int width, int height) {
-        image = QImage(width, height, QImage::Format_RGBA8888);
-        return resources::RowMemory{image.isNull() ? nullptr : image.bits(), image.bytesPerLine()};
-    });
-    if (!decoded) return;
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
+    // From this size on, a thread costs less than the decode it takes off
+    // the start-up's path.
+    constexpr std::size_t aside = 16 * 1024;
+    if (decoding_.count(id) != 0) finish_pictures();  // the earlier one first, as the images using it expect
+    if (png.size() >= aside) {
+        // Qt's own pool: its threads are started anyway, and the conversion
+        // inside runs on the pool thread rather than starting more.
+        auto promise = std::make_shared<std::promise<QImage>>();
+        decoding_[id].image = promise->get_future();
+        QThreadPool::globalInstance()->start([promise, png] { promise->set_value(decode_picture(png)); });
+        return;
+    }
+    QImage image = decode_picture(png);
+    if (!image.isNull()) pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
+}
+
+void QtToolkit::finish_pictures() {
+    for (auto& [id, decoding] : decoding_) {
+        QImage image = decoding.image.get();
+        if (!image.isNull()) pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
+        const auto found = pictures_.find(id);
+        if (found == pictures_.end()) continue;
+        for (QLabel* label : decoding.images) {
+            if (label != nullptr) label->setPixmap(*found->second);
+        }
+    }
+    decoding_.clear();
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {
@@ -411,6 +453,7 @@ void QtToolkit::add_menu_item(int bar, int item, std::string_view text) {
 }
 
 Event QtToolkit::wait_event() {
+    finish_pictures();
     while (queue_.empty()) {
         if (stopped_) throw Stopped{};
         QEventLoop loop;
@@ -435,6 +478,7 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
+    finish_pictures();
     ResultBox box(qt_text(title), shown, owner);
     // Wide enough that the caption shows the whole title, allowing for a
     // window manager that draws captions larger than our text.
@@ -447,6 +491,7 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
 }
 
 void QtToolkit::release_all() {
+    decoding_.clear();  // waits for the threads
     for (auto& entry : windows_) delete entry.second.frame;
     windows_.clear();
     controls_.clear();

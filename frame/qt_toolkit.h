@@ -4,7 +4,11 @@
 // one, in order, to whichever loop of the program is waiting.
 #pragma once
 
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -82,11 +86,20 @@ private:
     template <class T>
     T* find(int id) const;
     void enqueue(Event event);
+    void finish_pictures();
 
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     std::map<int, MenuBar> menu_bars_;
     std::map<int, std::unique_ptr<QPixmap>> pictures_;
+    // A large picture decodes on another thread while start-up goes on; it
+    // is finished, and given to the images waiting for it, before Qt's loop
+    // runs, so it is there by the first paint.
+    struct Decoding {
+        std::future<QImage> image;
+        std::vector<QPointer<QLabel>> images;
+    };
+    std::map<int, Decoding> decoding_;
     std::map<int, std::unique_ptr<QFont>> fonts_;
     std::deque<Event> queue_;
     QEventLoop* waiting_ = nullptr;
