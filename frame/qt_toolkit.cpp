@@ -286,7 +286,7 @@ void QtToolkit::add_list(int id, Rect rect) {
     place(id, list, rect);
 }
 
-void QtToolkit::add_list_item(int list, std::string_view text, int picture) {
+void QtToolkit::add_list_item(int list, std::string_view text, int picture, std::string_view name) {
     auto* box = find<QComboBox>(list);
     if (box == nullptr) return;
     const int selected = box->count() == 0 ? -1 : box->currentIndex();
@@ -296,6 +296,7 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture) {
     } else {
         box->addItem(qt_text(text));
     }
+    if (!name.empty()) box->setItemData(box->count() - 1, qt_text(name), Qt::AccessibleTextRole);
     box->setCurrentIndex(selected);  // appending selects nothing by itself
 }
 
@@ -356,9 +357,19 @@ void QtToolkit::set_text_colour(int control, std::uint32_t rgb) {
     widget->setPalette(palette);
 }
 
-void QtToolkit::set_accessible_name(int control, std::string_view name) {
-    const auto it = controls_.find(control);
-    if (it != controls_.end()) it->second.widget->setAccessibleName(qt_text(name));
+void QtToolkit::set_accessible_name(int control, std::string_view name, int label) {
+    QWidget* widget = control_widget(control);
+    if (widget == nullptr) return;
+    widget->setAccessibleName(qt_text(name));
+    // On Linux a closed list is named by its current item; the label it is
+    // the buddy of still names it through the labelled-by relation. A plain
+    // label with "&" would turn that into an access key, so it stays apart.
+    auto* shown = qobject_cast<QLabel*>(control_widget(label));
+    if (shown != nullptr && !shown->accessibleName().contains(QLatin1Char('&'))) shown->setBuddy(widget);
+}
+
+void QtToolkit::set_accessible_description(int control, std::string_view text) {
+    if (QWidget* widget = control_widget(control)) widget->setAccessibleDescription(qt_text(text));
 }
 
 // The window keeps its outer size: the bar takes its height from the client
