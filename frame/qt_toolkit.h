@@ -79,7 +79,6 @@ private:
     // Destroys any control under `id`, then gives `widget` its place.
     void place(int id, QWidget* widget, Rect rect);
     void restore_tab_order(const Window& window);
-    void fit_menu_bar(const Window& window);
     template <class T>
     T* find(int id) const;
     void enqueue(Event event);
@@ -89,6 +88,7 @@ private:
     std::map<int, MenuBar> menu_bars_;
     std::map<int, std::unique_ptr<QPixmap>> pictures_;
     std::map<int, std::unique_ptr<QFont>> fonts_;
+    std::unique_ptr<QFont> control_font_;  // none: the desktop's own
     std::deque<Event> queue_;
     QEventLoop* waiting_ = nullptr;
     bool stopped_ = false;
