@@ -39,7 +39,7 @@ public:
     void add_field(int id, Rect rect, std::string_view text) override;
     void add_button(int id, Rect rect, std::string_view text) override;
     void add_list(int id, Rect rect) override;
-    void add_list_item(int list, std::string_view text, int picture) override;
+    void add_list_item(int list, std::string_view text, int picture, std::string_view name) override;
     void add_image(int id, Rect rect, int picture) override;
     std::optional<std::string> field_text(int id) override;
     int selected_item(int list) override;
@@ -49,7 +49,8 @@ public:
     void load_font(int id, std::string_view face, int points, bool bold) override;
     void set_font(int control, int font) override;
     void set_text_colour(int control, std::uint32_t rgb) override;
-    void set_accessible_name(int control, std::string_view name) override;
+    void set_accessible_name(int control, std::string_view name, int label) override;
+    void set_accessible_description(int control, std::string_view text) override;
     void add_menu_bar(int id, int window) override;
     void add_menu_title(int bar, std::string_view text) override;
     void add_menu_item(int bar, int item, std::string_view text) override;
@@ -82,7 +83,6 @@ private:
     // Destroys any control under `id`, then gives `widget` its place.
     void place(int id, QWidget* widget, Rect rect);
     void restore_tab_order(const Window& window);
-    void fit_menu_bar(const Window& window);
     template <class T>
     T* find(int id) const;
     void enqueue(Event event);
@@ -101,6 +101,7 @@ private:
     };
     std::map<int, Decoding> decoding_;
     std::map<int, std::unique_ptr<QFont>> fonts_;
+    std::unique_ptr<QFont> control_font_;  // none: the desktop's own
     std::deque<Event> queue_;
     QEventLoop* waiting_ = nullptr;
     bool stopped_ = false;

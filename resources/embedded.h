@@ -7,6 +7,8 @@
 namespace sparvik::resources {
 
 extern const std::span<const unsigned char> logo_png;
+// The program's icon, 256 x 256, drawn from the logo.
+extern const std::span<const unsigned char> icon_png;
 
 // The resistor band colours, 22 x 20 each.
 extern const std::span<const unsigned char> band_black_png;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/start_qt.h"
 #include "frame/qt_toolkit.h"
 #include "resources/embedded.h"
 #include "resources/png_decode.h"
@@ -196,6 +197,6 @@ TEST(RealWindows, FieldsAndBoxesKeepDesktopHabits) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    sparvik::app::prepare_application();
     return RUN_ALL_TESTS();
 }
