@@ -240,24 +240,6 @@ protected:
     }
 };
 
-// Decoded straight into the image that becomes the pixmap, then converted in
-// place to the premultiplied format the raster engine draws fastest: one
-// buffer, no copies. A null image when it does not decode.
-QImage decode_picture(std::span<const unsigned char> png) {
-    QImage image;
-    try {
-        const bool decoded = resources::decode_png(png, [&image](int width, int height) {
-            image = QImage(width, height, QImage::Format_RGBA8888);
-            return resources::RowMemory{image.isNull() ? nullptr : image.bits(), image.bytesPerLine()};
-        });
-        if (!decoded) return {};
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
-    return image;
-}
-
 void centre(QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
@@ -446,6 +428,24 @@ void QtToolkit::select_item(int list, int position) {
     box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
 }
 
+// Decoded straight into the image that becomes the pixmap, then converted in
+// place to the premultiplied format the raster engine draws fastest: one
+// buffer, no copies.
+QImage QtToolkit::decode_image(std::span<const unsigned char> png) {
+    QImage image;
+    try {
+        const bool decoded = resources::decode_png(png, [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGBA8888);
+            return resources::RowMemory{image.isNull() ? nullptr : image.bits(), image.bytesPerLine()};
+        });
+        if (!decoded) return {};
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    return image;
+}
+
 void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
     // From this size on, a thread costs less than the decode it takes off
     // the start-up's path.
@@ -456,10 +456,10 @@ void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
         // inside runs on the pool thread rather than starting more.
         auto promise = std::make_shared<std::promise<QImage>>();
         decoding_[id].image = promise->get_future();
-        QThreadPool::globalInstance()->start([promise, png] { promise->set_value(decode_picture(png)); });
+        QThreadPool::globalInstance()->start([promise, png] { promise->set_value(decode_image(png)); });
         return;
     }
-    QImage image = decode_picture(png);
+    QImage image = decode_image(png);
     if (!image.isNull()) pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
 }
 

@@ -58,6 +58,10 @@ public:
     void show_result(std::string_view title, std::string_view text) override;
     void release_all() override;
 
+    // A PNG decoded straight into an image in the format Qt draws fastest;
+    // a null image when it does not decode.
+    static QImage decode_image(std::span<const unsigned char> png);
+
     // The widgets behind the identifiers, for tests of the real windows.
     QWidget* window_widget(int id) const;
     QWidget* control_widget(int id) const;

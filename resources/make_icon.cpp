@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "write_png.h"
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_icon LOGO ICON\n");
@@ -50,11 +52,5 @@ int main(int argc, char** argv) {
         }
     }
 
-    png_image icon;
-    std::memset(&icon, 0, sizeof icon);
-    icon.version = PNG_IMAGE_VERSION;
-    icon.width = size;
-    icon.height = size;
-    icon.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&icon, argv[2], 0, out.data(), 0, nullptr) != 0 ? 0 : 1;
+    return write_png(argv[2], size, size, out) ? 0 : 1;
 }
