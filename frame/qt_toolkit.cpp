@@ -105,25 +105,31 @@ protected:
     void changeEvent(QEvent* event) override {
         QLabel::changeEvent(event);
         if (event->type() == QEvent::FontChange) fit();
-        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) apply_colour();
     }
 
 public:
     // The table's colour, unless it would be hard to read on the window's
-    // background (black on a dark palette): then the palette's own text
-    // colour. Palettes change under a running program, so this is redone.
+    // face (black on a dark palette): then the palette's own text colour.
+    // A theme may change the palette under a running program, so the
+    // window's palette is watched.
     void set_colour(const QColor& colour) {
         wanted_ = colour;
+        if (window() != this) window()->installEventFilter(this);
         apply_colour();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) apply_colour();
+        return QLabel::eventFilter(watched, event);
     }
 
 private:
     void apply_colour() {
         if (!wanted_.isValid()) return;
-        const QPalette& around = parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette();
-        const QColor background = around.color(QPalette::Button);  // the window's face, see open_window
-        const QColor shown =
-            contrast(wanted_, background) >= 4.5 ? wanted_ : around.color(QPalette::Active, QPalette::WindowText);
+        const QPalette& around = window()->palette();
+        const QColor face = around.color(QPalette::Button);  // the window's background, see open_window
+        const QColor shown = contrast(wanted_, face) >= 4.5 ? wanted_ : around.color(QPalette::WindowText);
         if (palette().color(QPalette::WindowText) == shown) return;
         QPalette own = palette();
         own.setColor(QPalette::WindowText, shown);

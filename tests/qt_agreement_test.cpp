@@ -207,9 +207,16 @@ void compare_controls(QtToolkit& toolkit, const Expected& e) {
             EXPECT_EQ(widget->font().bold(), font->second.bold) << id;
         }
         if (c.colour) {
+            // The table's colour, unless a dark palette would make it unreadable.
             const QColor colour = widget->palette().color(QPalette::WindowText);
-            EXPECT_EQ(static_cast<std::uint32_t>(colour.red() | colour.green() << 8 | colour.blue() << 16), *c.colour)
-                << id;
+            const QColor face = window->palette().color(QPalette::Button);
+            const QColor wanted(static_cast<int>(*c.colour & 0xFFU), static_cast<int>(*c.colour >> 8U & 0xFFU),
+                                static_cast<int>(*c.colour >> 16U & 0xFFU));
+            if (contrast(wanted, face) >= 4.5) {
+                EXPECT_EQ(colour, wanted) << id;
+            } else {
+                EXPECT_GE(contrast(colour, face), 4.5) << id;
+            }
         }
     }
     // Nothing shown that the table does not hold.
