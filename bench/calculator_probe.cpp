@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as the user starts it; once the main window is
-// up, one menu item is chosen again and again. For each opening it prints
-// the time from the menu event to the first idle moment after the new
-// window was first painted, in milliseconds, one opening a line.
-//   calculator_probe MENU_ITEM OPENINGS
+// up (and WAIT milliseconds later, 0 by default: a user's first click comes
+// later than the first idle moment), one menu item is chosen again and
+// again. For each opening it prints the time from the menu event to the
+// first idle moment after the new window was first painted, in
+// milliseconds, one opening a line.
+//   calculator_probe MENU_ITEM OPENINGS [WAIT]
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -77,15 +79,16 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s MENU_ITEM OPENINGS\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s MENU_ITEM OPENINGS [WAIT]\n", argv[0]);
         return 2;
     }
     const int item = std::atoi(argv[1]);
     const int openings = std::atoi(argv[2]);
+    const int wait = argc == 4 ? std::atoi(argv[3]) : 0;
     int qt_argc = 1;
-    return sparvik::app::run_on_qt(qt_argc, argv, [item, openings](sparvik::frame::QtToolkit& toolkit) {
+    return sparvik::app::run_on_qt(qt_argc, argv, [item, openings, wait](sparvik::frame::QtToolkit& toolkit) {
         auto* probe = new Probe(toolkit, item, openings);
-        QTimer::singleShot(0, probe, [probe] { probe->open(); });
+        QTimer::singleShot(0, probe, [probe, wait] { QTimer::singleShot(wait, probe, [probe] { probe->open(); }); });
     });
 }

@@ -5,9 +5,12 @@
 # turn; then the opening of two calculator windows from the menu, the first
 # time and later times. Under the offscreen platform and a virtual X display.
 #   bench/startup.sh [BUILD_DIR]      (RUNS=21 by default)
+# The first calculator is chosen WAIT milliseconds after the main window's
+# first idle moment (300 by default, sooner than a user's first click).
 set -eu
 build=${1:-build}
 runs=${RUNS:-21}
+wait=${WAIT:-300}
 openings=6
 for program in startup_compare minimal_window menu_window startup_probe calculator_probe; do
     if [ ! -x "$build/bench/$program" ]; then
@@ -37,7 +40,7 @@ calculator() {
     : >"$scratch/later"
     i=0
     while [ $i -lt "$runs" ]; do
-        "$build/bench/calculator_probe" "$item" "$openings" >"$scratch/run" 2>/dev/null
+        "$build/bench/calculator_probe" "$item" "$openings" "$wait" >"$scratch/run" 2>/dev/null
         [ "$(wc -l <"$scratch/run")" -eq "$openings" ] || { echo "calculator_probe $item failed" >&2; exit 1; }
         head -n 1 "$scratch/run" >>"$scratch/first"
         tail -n +2 "$scratch/run" >>"$scratch/later"

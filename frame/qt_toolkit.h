@@ -91,11 +91,13 @@ private:
     T* find(int id) const;
     void enqueue(Event event);
     void finish_pictures();
+    void warm_up();
 
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     std::map<int, MenuBar> menu_bars_;
     std::map<int, std::unique_ptr<QPixmap>> pictures_;
+    std::map<int, std::span<const unsigned char>> sources_;  // the bytes each picture was last given
     // A large picture decodes on another thread while start-up goes on; it
     // is finished, and given to the images waiting for it, before Qt's loop
     // runs, so it is there by the first paint.
@@ -110,6 +112,7 @@ private:
     QEventLoop* waiting_ = nullptr;
     bool stopped_ = false;
     int current_window_ = -1;  // the window new controls belong to
+    bool warmed_up_ = false;
 };
 
 }  // namespace sparvik::frame

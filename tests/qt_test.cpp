@@ -192,6 +192,35 @@ TEST(RealWindows, FieldsAndBoxesKeepDesktopHabits) {
     EXPECT_EQ(copied, "6.00 Ohm");
 }
 
+// A picture is whatever was last given under its identifier when an image
+// or list item takes it, however the toolkit decodes it (the logo on another
+// thread, the same bytes again not at all).
+TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
+    namespace r = sparvik::resources;
+    QtToolkit toolkit;
+    toolkit.open_window(1, "pictures");
+    const auto size = [&](int image) { return control<QLabel>(toolkit, image)->pixmap().size(); };
+    const auto top_left = [&](int image) { return control<QLabel>(toolkit, image)->pixmap().toImage().pixel(0, 0); };
+
+    toolkit.set_picture(5, r::logo_png);
+    toolkit.add_image(10, {0, 0, 800, 600}, 5);
+    toolkit.set_picture(5, r::band_red_png);  // while the logo may still be decoding
+    toolkit.add_image(11, {0, 0, 22, 20}, 5);
+    const unsigned char not_png[] = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
+    toolkit.set_picture(5, not_png);  // leaves the red band
+    toolkit.add_image(12, {0, 0, 22, 20}, 5);
+    toolkit.set_picture(5, r::band_red_png);
+    toolkit.add_image(13, {0, 0, 22, 20}, 5);
+    toolkit.set_picture(5, r::band_blue_png);
+    toolkit.add_image(14, {0, 0, 22, 20}, 5);
+
+    EXPECT_EQ(size(10), QSize(800, 600));
+    const QRgb red = qRgb(255, 26, 36), blue = qRgb(1, 119, 193);
+    for (int image : {11, 12, 13}) EXPECT_EQ(top_left(image), red) << image;
+    EXPECT_EQ(top_left(14), blue);
+    toolkit.release_all();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
