@@ -636,7 +636,7 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
 }
 
 void QtToolkit::release_all() {
-    decoding_.clear();  // waits for the threads
+    decoding_.clear();  // a decode still running ends with nothing waiting for it
     sources_.clear();
     for (auto& entry : windows_) delete entry.second.frame;
     windows_.clear();
