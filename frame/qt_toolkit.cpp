@@ -24,7 +24,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -420,7 +419,6 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
     auto* box = find<QComboBox>(list);
     if (box == nullptr) return;
     const int selected = box->count() == 0 ? -1 : box->currentIndex();
-    if (decoding_.count(picture) != 0) finish_pictures();
     const auto found = pictures_.find(picture);
     if (found != pictures_.end()) {
         box->addItem(QIcon(*found->second), qt_text(text));
@@ -433,13 +431,8 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
 
 void QtToolkit::add_image(int id, Rect rect, int picture) {
     auto* image = new QLabel;
-    const auto decoding = decoding_.find(picture);
     const auto found = pictures_.find(picture);
-    if (decoding != decoding_.end()) {
-        decoding->second.images.emplace_back(image);
-    } else if (found != pictures_.end()) {
-        image->setPixmap(*found->second);
-    }
+    if (found != pictures_.end()) image->setPixmap(*found->second);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(id, image, rect);
 }
@@ -486,39 +479,15 @@ QImage QtToolkit::decode_image(std::span<const unsigned char> png) {
 }
 
 void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
-    // From this size on, a thread costs less than the decode it takes off
-    // the start-up's path.
-    constexpr std::size_t aside = 16 * 1024;
     // The program's bytes never change, so the same bytes make the same
     // picture: a window that loads its pictures on every opening finds them
     // already there.
     const auto source = sources_.find(id);
     if (source != sources_.end() && source->second.data() == png.data() && source->second.size() == png.size()) return;
-    sources_[id] = png;
-    if (decoding_.count(id) != 0) finish_pictures();  // the earlier one first, as the images using it expect
-    if (png.size() >= aside) {
-        // Qt's own pool: its threads are started anyway, and the conversion
-        // inside runs on the pool thread rather than starting more.
-        auto promise = std::make_shared<std::promise<QImage>>();
-        decoding_[id].image = promise->get_future();
-        QThreadPool::globalInstance()->start([promise, png] { promise->set_value(decode_image(png)); });
-        return;
-    }
     QImage image = decode_image(png);
-    if (!image.isNull()) pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
-}
-
-void QtToolkit::finish_pictures() {
-    for (auto& [id, decoding] : decoding_) {
-        QImage image = decoding.image.get();
-        if (!image.isNull()) pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
-        const auto found = pictures_.find(id);
-        if (found == pictures_.end()) continue;
-        for (QLabel* label : decoding.images) {
-            if (label != nullptr) label->setPixmap(*found->second);
-        }
-    }
-    decoding_.clear();
+    if (image.isNull()) return;
+    sources_[id] = png;
+    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {
@@ -598,7 +567,6 @@ void QtToolkit::add_menu_item(int bar, int item, std::string_view text) {
 }
 
 Event QtToolkit::wait_event() {
-    finish_pictures();
     while (queue_.empty()) {
         if (stopped_) throw Stopped{};
         QEventLoop loop;
@@ -623,7 +591,6 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    finish_pictures();
     ResultBox box(qt_text(title), shown, owner, control_font_ ? *control_font_ : QApplication::font());
     // Wide enough that the caption shows the whole title, allowing for a
     // window manager that draws captions larger than our text.
@@ -636,7 +603,6 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
 }
 
 void QtToolkit::release_all() {
-    decoding_.clear();  // a decode still running ends with nothing waiting for it
     sources_.clear();
     for (auto& entry : windows_) delete entry.second.frame;
     windows_.clear();

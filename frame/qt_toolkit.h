@@ -6,9 +6,7 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <deque>
-#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -90,7 +88,6 @@ private:
     template <class T>
     T* find(int id) const;
     void enqueue(Event event);
-    void finish_pictures();
     void warm_up();
 
     std::map<int, Window> windows_;
@@ -98,14 +95,6 @@ private:
     std::map<int, MenuBar> menu_bars_;
     std::map<int, std::unique_ptr<QPixmap>> pictures_;
     std::map<int, std::span<const unsigned char>> sources_;  // the bytes each picture was last given
-    // A large picture decodes on another thread while start-up goes on; it
-    // is finished, and given to the images waiting for it, before Qt's loop
-    // runs, so it is there by the first paint.
-    struct Decoding {
-        std::future<QImage> image;
-        std::vector<QPointer<QLabel>> images;
-    };
-    std::map<int, Decoding> decoding_;
     std::map<int, std::unique_ptr<QFont>> fonts_;
     std::unique_ptr<QFont> control_font_;  // none: the desktop's own
     std::deque<Event> queue_;

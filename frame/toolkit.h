@@ -67,8 +67,7 @@ public:
 
     // Pictures and fonts stay loaded until replaced or until shut-down.
     // A picture comes as the bytes of a PNG held in the program for its
-    // whole run, decoded by the toolkit into the form it draws with (perhaps
-    // on another thread, finished before the next event is waited for); one
+    // whole run, decoded by the toolkit into the form it draws with; one
     // that does not decode leaves whatever picture `id` had.
     virtual void set_picture(int id, std::span<const unsigned char> png) = 0;
     virtual void load_font(int id, std::string_view face, int points, bool bold) = 0;
