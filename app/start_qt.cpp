@@ -16,7 +16,6 @@
 #include "app/program.h"
 #include "frame/qt_toolkit.h"
 #include "resources/embedded.h"
-#include "resources/png_decode.h"
 
 namespace {
 
@@ -65,9 +64,8 @@ void prepare_application() {
     // X11's window class, so that docks group the windows under the menu entry.
     QCoreApplication::setApplicationName(QStringLiteral("sparvik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sparvik"));  // its menu entry and icon on Wayland
-    if (const auto icon = resources::decode_png(resources::icon_png)) {
-        const QImage image(icon->rgba.data(), icon->width, icon->height, icon->width * 4, QImage::Format_RGBA8888);
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    if (QImage icon = frame::QtToolkit::decode_image(resources::icon_png); !icon.isNull()) {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(std::move(icon))));
     }
     // Qt's own texts (a field's context menu, standard buttons) in the
     // program's language, whatever the user's locale; English where the

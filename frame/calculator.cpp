@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
-#include "resources/png_decode.h"
 
 namespace sparvik::frame {
 namespace {
@@ -166,10 +165,7 @@ void run(Shell& shell, const Calculator& calculator) {
     Toolkit& toolkit = shell.toolkit;
     toolkit.open_window(calculator.window, window_title(calculator.name, shell.title_suffix));
     for (const Font& font : calculator.fonts) toolkit.load_font(font.id, font.face, font.points, font.bold);
-    for (const EmbeddedPicture& picture : calculator.pictures) {
-        // A picture that does not decode leaves its list items without one.
-        if (auto decoded = resources::decode_png(picture.png)) toolkit.set_picture(picture.id, *decoded);
-    }
+    for (const EmbeddedPicture& picture : calculator.pictures) toolkit.set_picture(picture.id, picture.png);
     const std::vector<Control> controls = controls_of(calculator);
     for (const Control& control : controls) create(toolkit, controls, control);
 

@@ -24,11 +24,17 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <new>
+#include <utility>
+
+#include "resources/png_decode.h"
 
 namespace sparvik::frame {
 namespace {
@@ -71,14 +77,22 @@ public:
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
           on_close_(std::move(on_close)) {}
 
+    // Runs once, when the program is next idle after the window's first paint.
+    void after_first_paint(std::function<void()> work) { after_first_paint_ = std::move(work); }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         on_close_();
     }
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        if (after_first_paint_) QTimer::singleShot(0, this, std::exchange(after_first_paint_, nullptr));
+    }
 
 private:
     std::function<void()> on_close_;
+    std::function<void()> after_first_paint_;
 };
 
 // A label shows the lines of its word-wrapped text that fit whole in its
@@ -292,11 +306,33 @@ void QtToolkit::open_window(int id, std::string_view title) {
 
     windows_[id] = {frame, client, nullptr, {}};
     current_window_ = id;
+    if (!warmed_up_) {
+        warmed_up_ = true;
+        frame->after_first_paint([this] { warm_up(); });
+    }
     centre(*frame);
     frame->show();
     centre(*frame);  // the frame's size is known once it is shown
     frame->raise();
     frame->activateWindow();
+}
+
+// What a calculator window's controls need the first time they are made:
+// the control font loaded, each kind of control polished by the style. Done
+// once on scratch controls that are never shown, while the program is idle
+// after its first window appeared, so the first calculator opens as quickly
+// as later ones.
+void QtToolkit::warm_up() {
+    QWidget scratch;
+    if (control_font_) scratch.setFont(*control_font_);
+    const QString text = QStringLiteral("Beräkna 0123456789");
+    const std::initializer_list<QWidget*> controls = {new Label(text), new Field(text), new QPushButton(text),
+                                                      new List};
+    for (QWidget* control : controls) {
+        control->setParent(&scratch);
+        control->ensurePolished();
+        control->sizeHint();
+    }
 }
 
 void QtToolkit::close_window(int id) {
@@ -424,9 +460,34 @@ void QtToolkit::select_item(int list, int position) {
     box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
 }
 
-void QtToolkit::set_picture(int id, const Picture& picture) {
-    const QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
-    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+// Decoded straight into the image that becomes the pixmap, then converted in
+// place to the premultiplied format the raster engine draws fastest: one
+// buffer, no copies.
+QImage QtToolkit::decode_image(std::span<const unsigned char> png) {
+    QImage image;
+    try {
+        const bool decoded = resources::decode_png(png, [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGBA8888);
+            return resources::RowMemory{image.isNull() ? nullptr : image.bits(), image.bytesPerLine()};
+        });
+        if (!decoded) return {};
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    return image;
+}
+
+void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
+    // The program's bytes never change, so the same bytes make the same
+    // picture: a window that loads its pictures on every opening finds them
+    // already there.
+    const auto source = sources_.find(id);
+    if (source != sources_.end() && source->second.data() == png.data() && source->second.size() == png.size()) return;
+    QImage image = decode_image(png);
+    if (image.isNull()) return;
+    sources_[id] = png;
+    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {
@@ -542,6 +603,7 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
 }
 
 void QtToolkit::release_all() {
+    sources_.clear();
     for (auto& entry : windows_) delete entry.second.frame;
     windows_.clear();
     controls_.clear();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
+#include "resources/png_decode.h"
 
 namespace sparvik::frame {
 
@@ -162,8 +163,8 @@ void ScriptedToolkit::select_item(int list, int position) {
     control->selected = valid ? position : -1;
 }
 
-void ScriptedToolkit::set_picture(int id, const Picture& picture) {
-    pictures_[id] = picture;
+void ScriptedToolkit::set_picture(int id, std::span<const unsigned char> png) {
+    if (auto picture = resources::decode_png(png)) pictures_[id] = std::move(*picture);
 }
 
 void ScriptedToolkit::load_font(int id, std::string_view face, int points, bool bold) {

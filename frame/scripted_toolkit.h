@@ -98,7 +98,7 @@ public:
     int selected_item(int list) override;
     std::optional<std::string> selected_text(int list) override;
     void select_item(int list, int position) override;
-    void set_picture(int id, const Picture& picture) override;
+    void set_picture(int id, std::span<const unsigned char> png) override;
     void load_font(int id, std::string_view face, int points, bool bold) override;
     void set_font(int control, int font) override;
     void set_text_colour(int control, std::uint32_t rgb) override;

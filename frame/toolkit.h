@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,10 @@ public:
     virtual void select_item(int list, int position) = 0;  // -1 clears it
 
     // Pictures and fonts stay loaded until replaced or until shut-down.
-    virtual void set_picture(int id, const Picture& picture) = 0;
+    // A picture comes as the bytes of a PNG held in the program for its
+    // whole run, decoded by the toolkit into the form it draws with; one
+    // that does not decode leaves whatever picture `id` had.
+    virtual void set_picture(int id, std::span<const unsigned char> png) = 0;
     virtual void load_font(int id, std::string_view face, int points, bool bold) = 0;
     virtual void set_font(int control, int font) = 0;
     virtual void set_text_colour(int control, std::uint32_t rgb) = 0;  // r + g*256 + b*65536
