@@ -212,22 +212,15 @@ public:
     static constexpr int arrow_width = 11;
 };
 
+// A list is born inside its window: given the window's font later, a
+// combo box builds its popup at once, which the colour code's seven lists
+// would pay on every opening.
 class List : public QComboBox {
 public:
-    // The proxy wraps the application's style of the moment, so a theme's
-    // style still draws the list.
-    List() : narrow_(QApplication::style()->name()) {
+    explicit List(QWidget* window) : QComboBox(window) {
         setEditable(false);
         setIconSize(QSize(22, 20));
-        setStyle(&narrow_);
     }
-    // The widget looks at its style once more while it is destroyed.
-    ~List() override { setStyle(nullptr); }
-    List(const List&) = delete;
-    List& operator=(const List&) = delete;
-
-private:
-    NarrowListStyle narrow_;
 };
 
 // Ctrl+C copies the text of a result box, or the part selected with the
@@ -274,6 +267,11 @@ QtToolkit::QtToolkit()
     : control_font_(std::make_unique<QFont>(pinned(QFont(QStringLiteral("Arial"), 9))))
 #endif
 {
+    // Lists draw their narrow arrow through the application's style, wrapped
+    // once around whatever style the desktop or its theme chose.
+    if (dynamic_cast<NarrowListStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new NarrowListStyle(QApplication::style()->name()));
+    }
 }
 
 QtToolkit::~QtToolkit() {
@@ -327,7 +325,7 @@ void QtToolkit::warm_up() {
     if (control_font_) scratch.setFont(*control_font_);
     const QString text = QStringLiteral("Beräkna 0123456789");
     const std::initializer_list<QWidget*> controls = {new Label(text), new Field(text), new QPushButton(text),
-                                                      new List};
+                                                      new List(nullptr)};
     for (QWidget* control : controls) {
         control->setParent(&scratch);
         control->ensurePolished();
@@ -408,7 +406,9 @@ void QtToolkit::add_button(int id, Rect rect, std::string_view text) {
 }
 
 void QtToolkit::add_list(int id, Rect rect) {
-    auto* list = new List;
+    const auto existing = controls_.find(id);
+    const auto window = windows_.find(existing != controls_.end() ? existing->second.window : current_window_);
+    auto* list = new List(window != windows_.end() ? window->second.client : nullptr);
     QObject::connect(list, &QComboBox::activated, list, [this, id] {
         enqueue({Event::Kind::Control, id, controls_.at(id).window});
     });
