@@ -4,7 +4,7 @@
 # With CI=true warnings are errors.
 set -eu
 cd "$(dirname "$0")/.."
-tools/install-packages.sh cmake ninja-build g++ qt6-base-dev libpng-dev libgtest-dev libbenchmark-dev locales \
+tools/install-packages.sh cmake ninja-build g++ qt6-base-dev libpng-dev libgtest-dev libbenchmark-dev libfast-float-dev libfmt-dev locales \
     fonts-dejavu-core fonts-liberation2
 
 # The real windows are tested once more under a Swedish locale.
