@@ -73,12 +73,12 @@ const SparvikPage = (() => {
     area.parentElement.style.height = px(height * scale);
   }
 
+  // Windows stack in the order they opened; none forms a stacking context
+  // of its own, so that an open menu of the main window lies above them all.
   function topWindow() {
-    let top = null;
-    for (const [id, window] of windows) {
-      if (top === null || Number(window.element.style.zIndex) > Number(top.element.style.zIndex)) top = window;
-    }
-    return top;
+    const all = desktop().querySelectorAll('.window');
+    const top = all[all.length - 1];
+    return top ? windows.get(Number(top.dataset.window)) : null;
   }
 
   function focusables(window) {
@@ -86,8 +86,6 @@ const SparvikPage = (() => {
   }
 
   // --- windows
-
-  let zOrder = 0;
 
   function openWindow(id, title) {
     if (windows.has(id)) closeWindow(id);
@@ -98,7 +96,6 @@ const SparvikPage = (() => {
     if (!main) element.setAttribute('role', 'dialog');
     const offset = main ? [0, 0] : [CASCADE_X, CASCADE_Y];
     place(element, offset[0], offset[1], WIDTH, TITLE_HEIGHT + HEIGHT);
-    element.style.zIndex = String(++zOrder);
 
     const bar = document.createElement('div');
     bar.className = 'title-bar';
