@@ -33,6 +33,7 @@ const SparvikPage = (() => {
   const newId = (prefix) => `${prefix}-${++uniqueId}`;
 
   function setState(next) {
+    if (next === 'waiting' && state === 'loading') performance.mark('sparvik-ready');  // ready for the first click
     state = next;
     document.body.dataset.state = next;
     if (next === 'waiting' || next === 'box' || next === 'ended') {
@@ -124,10 +125,18 @@ const SparvikPage = (() => {
     desktop().append(element);
     windows.set(id, { element, client, menuBar: null });
     currentWindow = id;
-    if (!main) {
-      const first = focusables(windows.get(id))[0];
-      if (first) first.focus();
-    }
+    if (!main) focusPending = id;
+  }
+
+  // A new window gives the focus to its first control once its controls are
+  // all there, when the program next waits.
+  let focusPending = -1;
+  function focusNewWindow() {
+    const window = windows.get(focusPending);
+    focusPending = -1;
+    if (!window || window.element.contains(document.activeElement)) return;
+    const first = focusables(window)[0];
+    if (first) first.focus();
   }
 
   function closeWindow(id) {
@@ -601,6 +610,7 @@ const SparvikPage = (() => {
   // --- events and result boxes
 
   function nextEvent() {
+    focusNewWindow();
     if (queue.length > 0) {
       setState('busy');
       return Promise.resolve(queue.shift());
