@@ -29,6 +29,19 @@ for (const [name, viewport] of [['desktop', { width: 1280, height: 800 }], ['pho
   await page.screenshot({ path: join(out, `${name}-rescol.png`) });
   await page.getByRole('combobox').first().click();
   await page.screenshot({ path: join(out, `${name}-rescol-list.png`) });
+  await page.keyboard.press('Escape');
+  await page.getByRole('button', { name: 'Stäng', exact: true }).click();
+  await settled(page);
+  await chooseMenu(page, 'Information', 'Sparvik');
+  await page.screenshot({ path: join(out, `${name}-about.png`) });
+  await page.getByRole('button', { name: 'Stäng', exact: true }).click();
+  await settled(page);
+  await chooseMenu(page, 'Decibel', 'Konvertera dBm / mW');
+  await page.getByRole('button', { name: 'Exempel', exact: true }).click();
+  await settled(page);
+  await page.getByRole('button', { name: 'Beräkna', exact: true }).click();
+  await settled(page);
+  await page.screenshot({ path: join(out, `${name}-dbm-box.png`) });
   console.log(name, problems);
   await context.close();
 }
