@@ -19,15 +19,25 @@ if [ ! -f "$list" ]; then
              /(^|\n)Types:[^\n]*deb/ && !/(^|\n)Suites:[^\n]*-security/ {
                  sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$sources"
     done > "$list.new"
+    # The one-line format of older installations.
+    for sources in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$sources" ] || continue
+        sed -n '/-security/d; s/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]*\)\?//p' "$sources" |
+            awk 'NF >= 3 { printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:", $1, $2
+                           for (i = 3; i <= NF; ++i) printf " %s", $i; printf "\n\n" }'
+    done >> "$list.new"
     mv "$list.new" "$list"
-    apt-get update -qq
+    # An archive without sources fails here but leaves the others usable.
+    apt-get update -qq || echo "some package lists could not be updated; trying the sources anyway" >&2
 fi
 
 work="$out/src"
 rm -rf "$work"
 mkdir -p "$work" "$out/lib" "$out/include"
 cd "$work"
-apt-get source -qq zlib libpng1.6 2>&1 | grep -v "^W: Download is performed unsandboxed" || true
+if ! apt-get source -qq zlib libpng1.6 > source.log 2>&1; then
+    grep -v "^dpkg-source: info" source.log >&2
+fi
 zlib=$(find . -maxdepth 1 -type d -name 'zlib-*' | head -n 1)
 png=$(find . -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1)
 [ -n "$zlib" ] && [ -n "$png" ] || { echo "the zlib and libpng sources could not be fetched" >&2; exit 1; }
