@@ -6,6 +6,12 @@ set(site "${CMAKE_BINARY_DIR}/site")
 add_executable(sparvik_web app/main_web.cpp frame/web_toolkit.cpp)
 target_link_libraries(sparvik_web PRIVATE sparvik_core)
 set_target_properties(sparvik_web PROPERTIES OUTPUT_NAME sparvik RUNTIME_OUTPUT_DIRECTORY "${site}")
+# The linker's optimiser needs Debian's JavaScript parser, also when another
+# node comes first on PATH.
+if(EXISTS /usr/share/nodejs)
+  set_target_properties(sparvik_web PROPERTIES
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+endif()
 # The waits of the toolkit suspend the program while the page waits for the
 # user; exceptions must work across them.
 set(SPARVIK_WEB_FLAGS -fexceptions)
