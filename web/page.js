@@ -441,13 +441,13 @@ const SparvikPage = (() => {
 
   function setFont(control, font) {
     const entry = controls.get(control);
-    const spec = fonts.get(font);
-    if (!entry || !spec) return;
+    const loaded = fonts.get(font);
+    if (!entry || !loaded) return;
     entry.font = font;
     Object.assign(entry.element.style, {
-      fontFamily: `"${spec.face.replace(/["\\]/g, '')}", "Liberation Sans", Arial, sans-serif`,
-      fontSize: `${spec.points}pt`,
-      fontWeight: spec.bold ? 'bold' : 'normal',
+      fontFamily: `"${loaded.face.replace(/["\\]/g, '')}", "Liberation Sans", Arial, sans-serif`,
+      fontSize: `${loaded.points}pt`,
+      fontWeight: loaded.bold ? 'bold' : 'normal',
     });
     if (entry.kind === 'label') fitLabel(entry);
   }
