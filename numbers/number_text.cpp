@@ -3,10 +3,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+// Header-only, so that the desktop and the browser build read and write
+// numbers through the same code: not every C++ library has floating-point
+// std::from_chars and std::to_chars.
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
 
 namespace sparvik::numbers {
 namespace {
@@ -94,10 +99,11 @@ float read_number(std::optional<std::string_view> absent_or_text) {
     std::string number(mantissa);
     number += exponent;
     float value = 0.0F;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = fast_float::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
     // Out of range means the nearest float is zero or infinity; which one
-    // follows from the order of magnitude alone.
+    // follows from the order of magnitude alone. (Older versions of the
+    // reader give that value themselves and report no error.)
     if (error == std::errc::result_out_of_range) {
         value = overflows(mantissa, exponent) ? std::numeric_limits<float>::infinity() : 0.0F;
     }
@@ -112,9 +118,15 @@ std::string write_number(double value, int decimals) {
 
     // 309 integer digits at most, a sign, a point and 512 decimals.
     std::array<char, 1024> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    const std::string_view fixed(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    // From 2^53 on every double is a whole number, so its decimals are all
+    // zeros; they are added here because the writer stops at 767 digits.
+    const bool whole = std::fabs(value) >= 0x1p53;
+    auto result = fmt::format_to_n(buffer.data(), buffer.size() - 1, "{:.{}f}", value, whole ? 0 : decimals);
+    if (whole && decimals > 0) {
+        result = fmt::format_to_n(result.out, buffer.size() - 1 - result.size, ".{:0>{}}", "", decimals);
+        result.size = static_cast<std::size_t>(result.out - buffer.data());
+    }
+    const std::string_view fixed(buffer.data(), std::min(result.size, buffer.size() - 1));
 
     const bool negative = !fixed.empty() && fixed.front() == '-';
     const std::string_view unsigned_text = negative ? fixed.substr(1) : fixed;
@@ -133,9 +145,7 @@ std::string write_number(double value, int decimals) {
 }
 
 std::string write_integer(std::int64_t value) {
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return fmt::format_int(value).str();
 }
 
 std::int64_t read_integer(std::optional<std::string_view> absent_or_text) {

@@ -141,6 +141,19 @@ TEST(WriteNumber, HandlesTheExtremesWithoutLosingDigits) {
     EXPECT_EQ(write_number(-std::numeric_limits<double>::max(), 600).size(), largest.size() + 1);
     EXPECT_EQ(write_number(std::numeric_limits<double>::denorm_min(), 2), "0.00");
     EXPECT_EQ(write_number(-std::numeric_limits<double>::denorm_min(), 2), "-0.00");
+    EXPECT_EQ(largest.substr(largest.size() - 513), "." + std::string(512, '0'));
+    EXPECT_EQ(largest.substr(0, 8), "179,769,");
+}
+
+// From 2^53 on every double is whole, and its decimals are zeros written
+// separately; just below, the fraction is the writer's.
+TEST(WriteNumber, KeepsFractionsAndZerosEitherSideOfTwoToTheFiftyThird) {
+    EXPECT_EQ(write_number(0x1p53, 2), "9,007,199,254,740,992.00");
+    EXPECT_EQ(write_number(-0x1p53, 1), "-9,007,199,254,740,992.0");
+    EXPECT_EQ(write_number(0x1p53, 0), "9,007,199,254,740,992");
+    EXPECT_EQ(write_number(0x1p52 - 0.5, 3), "4,503,599,627,370,495.500");
+    EXPECT_EQ(write_number(0x1p52 + 0.5, 0), "4,503,599,627,370,496");  // ties to even
+    EXPECT_EQ(write_number(1e300, 2).substr(0, 6), "1,000,");
 }
 
 TEST(WholeNumbers, RoundHalfToEvenAndSaturate) {

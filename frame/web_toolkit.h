@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The toolkit over a web page's document, for the program compiled to
+// WebAssembly. The page's script (web/page.js) draws the windows and
+// controls and queues the user's actions; wait_event and show_result
+// suspend the program until the user acts.
+#pragma once
+
+#include "frame/toolkit.h"
+
+namespace sparvik::frame {
+
+class WebToolkit : public Toolkit {
+public:
+    void open_window(int id, std::string_view title) override;
+    void close_window(int id) override;
+    void add_label(int id, Rect rect, std::string_view text) override;
+    void add_field(int id, Rect rect, std::string_view text) override;
+    void add_button(int id, Rect rect, std::string_view text) override;
+    void add_list(int id, Rect rect) override;
+    void add_list_item(int list, std::string_view text, int picture, std::string_view name) override;
+    void add_image(int id, Rect rect, int picture) override;
+    std::optional<std::string> field_text(int id) override;
+    int selected_item(int list) override;
+    std::optional<std::string> selected_text(int list) override;
+    void select_item(int list, int position) override;
+    void set_picture(int id, std::span<const unsigned char> png) override;
+    void load_font(int id, std::string_view face, int points, bool bold) override;
+    void set_font(int control, int font) override;
+    void set_text_colour(int control, std::uint32_t rgb) override;
+    void set_accessible_name(int control, std::string_view name, int label) override;
+    void set_accessible_description(int control, std::string_view text) override;
+    void add_menu_bar(int id, int window) override;
+    void add_menu_title(int bar, std::string_view text) override;
+    void add_menu_item(int bar, int item, std::string_view text) override;
+    Event wait_event() override;
+    void show_result(std::string_view title, std::string_view text) override;
+    void release_all() override;
+};
+
+}  // namespace sparvik::frame
