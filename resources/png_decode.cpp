@@ -60,7 +60,9 @@ std::optional<frame::Picture> decode_png(std::span<const unsigned char> bytes) {
     png_set_read_fn(png, &source, read_from_memory);
     // The pictures are compiled into the program: checking their zlib sums
     // on every start buys nothing. A damaged stream still fails cleanly.
+#ifdef PNG_IGNORE_ADLER32  // not every libpng build offers it
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
 
     // Our pictures are small; refuse anything absurd rather than allocate it.
     constexpr png_uint_32 limit = 4096;
