@@ -6,8 +6,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-build-package}
-tools/install-packages.sh file dpkg-dev debhelper lintian desktop-file-utils appstream \
-    cmake ninja-build g++ qt6-base-dev libpng-dev
+tools/install-packages.sh build-essential file dpkg-dev debhelper lintian desktop-file-utils appstream \
+    cmake ninja-build qt6-base-dev libpng-dev
 
 version=$(sed -n 's/^project(sparvik VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 packaged=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
