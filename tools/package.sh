@@ -15,6 +15,9 @@ if [ "$version" != "$packaged" ]; then
     echo "packaging/debian/changelog is at $packaged but the program at $version: add a changelog entry" >&2
     exit 1
 fi
+grep -q "\"Sparvik $version\"" packaging/sparvik.1 || { echo "packaging/sparvik.1 is not at $version" >&2; exit 1; }
+grep -q "<release version=\"$version\"" packaging/org.example.Sparvik.metainfo.xml ||
+    { echo "packaging/org.example.Sparvik.metainfo.xml has no release $version" >&2; exit 1; }
 desktop-file-validate packaging/org.example.Sparvik.desktop
 appstreamcli validate --no-net packaging/org.example.Sparvik.metainfo.xml
 

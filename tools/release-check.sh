@@ -20,8 +20,10 @@ deb=${2:-}
 tools/install-packages.sh debootstrap
 
 if [ -z "${MIRROR:-}" ]; then
-    MIRROR=$(apt-get indextargets --format '$(REPO_URI)|$(LABEL)|$(CODENAME)' |
-        awk -F'|' '$2 == "Debian" && $3 !~ /-/ { print $1; exit }')
+    # The archive apt takes this release's own suite from.
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    MIRROR=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' |
+        awk -v codename="$codename" '$2 == codename { print $1; exit }')
 fi
 if [ -z "$MIRROR" ]; then
     echo "no Debian archive among this machine's apt sources; set MIRROR" >&2
