@@ -4,7 +4,6 @@
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"
 #include "resources/embedded.h"
-#include "resources/png_decode.h"
 
 namespace sparvik::app {
 namespace {
@@ -103,7 +102,7 @@ int run_program(frame::Toolkit& toolkit) {
     toolkit.open_window(main_window, "MAIN" + numbers::blanks(30) + shell.title_suffix);
 
     // A logo that does not decode leaves the image control empty.
-    if (auto logo = resources::decode_png(resources::logo_png)) toolkit.set_picture(logo_picture, *logo);
+    toolkit.set_picture(logo_picture, resources::logo_png);
     toolkit.add_image(logo_control, {0, 0, 800, 600}, logo_picture);
 
     toolkit.add_menu_bar(menu_bar, main_window);

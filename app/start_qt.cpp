@@ -4,6 +4,11 @@
 #include "app/start_qt.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QTranslator>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -15,6 +20,7 @@
 
 #include "app/program.h"
 #include "frame/qt_toolkit.h"
+#include "resources/embedded.h"
 
 namespace {
 
@@ -91,6 +97,26 @@ void on_message(QtMsgType type, const QMessageLogContext&, const QString& messag
 
 namespace sparvik::app {
 
+void prepare_application() {
+    QApplication::setQuitOnLastWindowClosed(false);  // the main loop decides when the program ends
+    // X11's window class, so that docks group the windows under the menu entry.
+    QCoreApplication::setApplicationName(QStringLiteral("sparvik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sparvik"));  // its menu entry and icon on Wayland
+    if (QImage icon = frame::QtToolkit::decode_image(resources::icon_png); !icon.isNull()) {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(std::move(icon))));
+    }
+    // Qt's own texts (a field's context menu, standard buttons) in the
+    // program's language, whatever the user's locale; English where the
+    // translation is not installed. Newer Qt splits it into qtbase_sv.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(QStringLiteral("qtbase_sv"), folder) || translator->load(QStringLiteral("qt_sv"), folder)) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 int run_on_qt(int argc, char* argv[], const std::function<void(frame::QtToolkit&)>& started) {
     if (argc > 0 && argv[0] != nullptr) program = argv[0];
     if (display_missing()) {
@@ -104,8 +130,7 @@ int run_on_qt(int argc, char* argv[], const std::function<void(frame::QtToolkit&
     qInstallMessageHandler(previous);
     held_messages = nullptr;
     std::fputs(held.c_str(), stderr);
-    QApplication::setQuitOnLastWindowClosed(false);  // the main loop decides when the program ends
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sparvik"));  // its menu entry and icon
+    prepare_application();
 
     frame::QtToolkit toolkit;
     if (started) started(toolkit);

@@ -11,6 +11,11 @@ class QtToolkit;
 
 namespace sparvik::app {
 
+// What the program sets on Qt's application once it exists: its name and
+// desktop entry, its icon on every window, Qt's own texts in Swedish, and
+// that the main loop alone decides when the program ends.
+void prepare_application();
+
 // `started`, if given, sees the toolkit before the main window opens.
 int run_on_qt(int argc, char* argv[], const std::function<void(frame::QtToolkit&)>& started = {});
 

@@ -1,26 +1,73 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time and peak memory of the program against a minimal Qt window,
-# alternating runs, under the offscreen platform and a virtual X display.
-#   bench/startup.sh [BUILD_DIR]      (RUNS=15 by default)
+# Start-up time and peak memory of the program against two yardsticks, a
+# minimal Qt window and the same window with the program's menu bar, run in
+# turn; then the opening of two calculator windows from the menu, the first
+# time and later times. Under the offscreen platform and a virtual X display.
+#   bench/startup.sh [BUILD_DIR]      (RUNS=21 by default)
+# The first calculator is chosen WAIT milliseconds after the main window's
+# first idle moment (300 by default, sooner than a user's first click).
 set -eu
 build=${1:-build}
-runs=${RUNS:-15}
-compare="$build/bench/startup_compare"
-minimal="$build/bench/minimal_window"
-probe="$build/bench/startup_probe"
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+runs=${RUNS:-21}
+wait=${WAIT:-300}
+openings=6
+for program in startup_compare minimal_window menu_window startup_probe calculator_probe; do
+    if [ ! -x "$build/bench/$program" ]; then
+        echo "$build/bench/$program is missing: build with -DBUILD_TESTING=ON first" >&2
+        exit 1
+    fi
+done
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
+scratch=$(mktemp -d)
+server=
+trap 'rm -rf "$scratch"; [ -z "$server" ] || kill "$server" 2>/dev/null' EXIT
+
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m }'
+}
+
+# Milliseconds from the menu event to the first idle moment after the
+# calculator window is painted: the median first opening over the runs and
+# the median of the later openings.
+calculator() {
+    name=$1
+    item=$2
+    : >"$scratch/first"
+    : >"$scratch/later"
+    i=0
+    while [ $i -lt "$runs" ]; do
+        "$build/bench/calculator_probe" "$item" "$openings" "$wait" >"$scratch/run" 2>/dev/null
+        [ "$(wc -l <"$scratch/run")" -eq "$openings" ] || { echo "calculator_probe $item failed" >&2; exit 1; }
+        head -n 1 "$scratch/run" >>"$scratch/first"
+        tail -n +2 "$scratch/run" >>"$scratch/later"
+        i=$((i + 1))
+    done
+    printf '  %-18s first opening %5s ms, later openings %5s ms\n' "$name" \
+        "$(median <"$scratch/first")" "$(median <"$scratch/later")"
+}
+
+measure() {
+    "$build/bench/startup_compare" "$runs" "$build/bench/minimal_window" "$build/bench/menu_window" \
+        "$build/bench/startup_probe" 2>/dev/null
+    calculator EFF_OHM 59
+    calculator RESCOL 386
+}
 
 echo "offscreen:"
-QT_QPA_PLATFORM=offscreen "$compare" "$runs" "$minimal" "$probe"
+QT_QPA_PLATFORM=offscreen measure
 
 if command -v Xvfb >/dev/null 2>&1; then
-    display=:$(( $$ % 400 + 100 ))
+    display=:$(($$ % 400 + 100))
     # Without -noreset every new client pays for a server reset.
     Xvfb "$display" -noreset -screen 0 1280x800x24 >/dev/null 2>&1 &
     server=$!
-    trap 'kill $server 2>/dev/null' EXIT
     sleep 1
     echo "virtual X display:"
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$compare" "$runs" "$minimal" "$probe"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb measure
+else
+    echo "no Xvfb: the virtual X display was left out" >&2
 fi

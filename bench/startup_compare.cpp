@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs two programs alternately and prints the median wall time and peak
-// memory of each, and their ratios.
-//   startup_compare RUNS BASELINE PROGRAM
+// Runs programs in turn, round after round, and prints the median wall time
+// and peak memory of each, and the last one's ratios to each of the others.
+//   startup_compare RUNS PROGRAM... (the last is the one measured)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,18 +23,26 @@ struct Run {
 Run run(const char* program) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        std::exit(1);
+    }
     if (child == 0) {
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
+    if (wait4(child, &status, 0, &usage) != child) {
+        std::perror("wait4");
+        std::exit(1);
+    }
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed\n", program);
         std::exit(1);
     }
+    // ru_maxrss is the child's peak resident set, in KiB on Linux.
     return {std::chrono::duration<double, std::milli>(end - start).count(),
             static_cast<double>(usage.ru_maxrss) / 1024};
 }
@@ -44,27 +53,41 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+const char* name_of(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS BASELINE PROGRAM\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM...\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    std::vector<double> time[2], memory[2];
-    run(argv[2]);  // warm the file cache
-    run(argv[3]);
+    const int count = argc - 2;
+    char** programs = argv + 2;
+    std::vector<std::vector<double>> time(static_cast<std::size_t>(count)), memory(time);
+    for (int which = 0; which < count; ++which) run(programs[which]);  // warm the file cache
     for (int i = 0; i < runs; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const Run r = run(argv[2 + which]);
+        for (std::size_t which = 0; which < time.size(); ++which) {
+            const Run r = run(programs[which]);
             time[which].push_back(r.milliseconds);
             memory[which].push_back(r.megabytes);
         }
     }
-    const double t0 = median(time[0]), t1 = median(time[1]), m0 = median(memory[0]), m1 = median(memory[1]);
-    std::printf("  %-16s %8.1f ms %8.1f MB\n", "minimal window", t0, m0);
-    std::printf("  %-16s %8.1f ms %8.1f MB\n", "sparvik", t1, m1);
-    std::printf("  ratio %.2f time, %+.1f MB memory (%d runs each, medians)\n", t1 / t0, m1 - m0, runs);
+    std::vector<double> t, m;
+    for (std::size_t which = 0; which < time.size(); ++which) {
+        t.push_back(median(time[which]));
+        m.push_back(median(memory[which]));
+        std::printf("  %-18s %8.1f ms %8.1f MB\n", name_of(programs[which]), t.back(), m.back());
+    }
+    const char* measured = name_of(programs[count - 1]);
+    for (std::size_t which = 0; which + 1 < time.size(); ++which) {
+        std::printf("  %s against %s: %.2f times the time, %+.1f MB\n", measured, name_of(programs[which]),
+                    t.back() / t[which], m.back() - m[which]);
+    }
+    std::printf("  (medians of %d runs each, in turn)\n", runs);
     return 0;
 }

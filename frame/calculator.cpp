@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
-#include "resources/png_decode.h"
 
 namespace sparvik::frame {
 namespace {
@@ -30,23 +29,65 @@ std::vector<Control> controls_of(const Calculator& calculator) {
     return controls;
 }
 
-// A screen reader names a field or list by the label in front of it on its
-// row; a list without one by its first item.
-std::string_view accessible_name(std::span<const Control> controls, const Control& control) {
+bool on_row_of(const Control& label, const Control& control) {
+    return label.kind == Kind::Label && label.y == control.y;
+}
+
+// The label in front of a control on its row, if any.
+const Control* row_label(std::span<const Control> controls, const Control& control) {
     const Control* label = nullptr;
     for (const Control& other : controls) {
-        if (other.kind == Kind::Label && other.y == control.y && other.x < control.x &&
-            (label == nullptr || other.x > label->x)) {
+        if (on_row_of(other, control) && other.x < control.x && (label == nullptr || other.x > label->x)) {
             label = &other;
         }
     }
-    if (label != nullptr) return label->text;
-    return control.kind == Kind::List && !control.items.empty() ? control.items.front().text : std::string_view();
+    return label;
+}
+
+// A heading over a group of rows: the nearest label above the row's label,
+// in line with it, that is not the window's description line (the first
+// control) and heads no row of its own.
+const Control* heading_of(std::span<const Control> controls, const Control& label) {
+    const Control* heading = nullptr;
+    for (const Control& other : controls) {
+        if (&other == controls.data() || other.kind != Kind::Label || other.x != label.x || other.y >= label.y) {
+            continue;
+        }
+        const bool heads_a_row = std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
+            return (c.kind == Kind::Field || c.kind == Kind::List) && c.y == other.y;
+        });
+        if (!heads_a_row && (heading == nullptr || other.y > heading->y)) heading = &other;
+    }
+    return heading;
+}
+
+// A screen reader names a field or list by the label in front of it on its
+// row, after the heading of its group where two groups have the same rows; a
+// list without a label by its first item.
+void name_for_reader(Toolkit& toolkit, std::span<const Control> controls, const Control& control) {
+    const Control* label = row_label(controls, control);
+    std::string name;
+    if (label != nullptr) {
+        if (const Control* heading = heading_of(controls, *label)) {
+            name = std::string(heading->text) + ", ";
+        }
+        name += label->text;
+    } else if (control.kind == Kind::List && !control.items.empty()) {
+        name = control.items.front().text;
+    }
+    toolkit.set_accessible_name(control.id, name, label != nullptr ? label->id : -1);
+    // A note just right of a field, such as "(Måste vara ifylld)", describes it.
+    for (const Control& other : controls) {
+        const int gap = other.x - (control.x + control.width);
+        if (control.kind == Kind::Field && on_row_of(other, control) && gap >= 0 && gap <= 20) {
+            toolkit.set_accessible_description(control.id, other.text);
+        }
+    }
 }
 
 void create_field(Toolkit& toolkit, std::span<const Control> controls, const Control& field, std::string_view text) {
     toolkit.add_field(field.id, field.rect(), text);
-    toolkit.set_accessible_name(field.id, accessible_name(controls, field));
+    name_for_reader(toolkit, controls, field);
 }
 
 void create(Toolkit& toolkit, std::span<const Control> controls, const Control& control) {
@@ -55,9 +96,11 @@ void create(Toolkit& toolkit, std::span<const Control> controls, const Control& 
         case Kind::Field: create_field(toolkit, controls, control, control.text); break;
         case Kind::List:
             toolkit.add_list(control.id, control.rect());
-            for (const ListItem& item : control.items) toolkit.add_list_item(control.id, item.text, item.picture);
+            for (const ListItem& item : control.items) {
+                toolkit.add_list_item(control.id, item.text, item.picture, item.name);
+            }
             toolkit.select_item(control.id, control.selected);
-            toolkit.set_accessible_name(control.id, accessible_name(controls, control));
+            name_for_reader(toolkit, controls, control);
             break;
         case Kind::Button:
         case Kind::Example:
@@ -122,10 +165,7 @@ void run(Shell& shell, const Calculator& calculator) {
     Toolkit& toolkit = shell.toolkit;
     toolkit.open_window(calculator.window, window_title(calculator.name, shell.title_suffix));
     for (const Font& font : calculator.fonts) toolkit.load_font(font.id, font.face, font.points, font.bold);
-    for (const EmbeddedPicture& picture : calculator.pictures) {
-        // A picture that does not decode leaves its list items without one.
-        if (auto decoded = resources::decode_png(picture.png)) toolkit.set_picture(picture.id, *decoded);
-    }
+    for (const EmbeddedPicture& picture : calculator.pictures) toolkit.set_picture(picture.id, picture.png);
     const std::vector<Control> controls = controls_of(calculator);
     for (const Control& control : controls) create(toolkit, controls, control);
 

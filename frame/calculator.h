@@ -28,6 +28,7 @@ std::string window_title(std::string_view name, std::string_view suffix);
 struct ListItem {
     std::string_view text;
     int picture = -1;
+    std::string_view name = {};  // what a screen reader says, where the text alone does not tell
 };
 
 enum class Kind {

@@ -18,12 +18,23 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <new>
+#include <utility>
+
+#include "resources/png_decode.h"
 
 namespace sparvik::frame {
 namespace {
@@ -39,6 +50,25 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// A font that takes nothing from the application or a platform theme: a
+// theme's font set later for the application or for a class of widgets
+// leaves the fixed layouts as they were drawn.
+QFont pinned(QFont font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // A window's close box, its window menu and Alt+F4 only ask; the program
 // decides in its own loop whether anything closes.
 class TopWindow : public QWidget {
@@ -47,14 +77,22 @@ public:
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
           on_close_(std::move(on_close)) {}
 
+    // Runs once, when the program is next idle after the window's first paint.
+    void after_first_paint(std::function<void()> work) { after_first_paint_ = std::move(work); }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         on_close_();
     }
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        if (after_first_paint_) QTimer::singleShot(0, this, std::exchange(after_first_paint_, nullptr));
+    }
 
 private:
     std::function<void()> on_close_;
+    std::function<void()> after_first_paint_;
 };
 
 // A label shows the lines of its word-wrapped text that fit whole in its
@@ -79,7 +117,37 @@ protected:
         if (event->type() == QEvent::FontChange) fit();
     }
 
+public:
+    // The table's colour, unless it would be hard to read on the window's
+    // face (black on a dark palette): then the palette's own text colour.
+    // A theme may change the palette under a running program, so the
+    // window's palette is watched.
+    void set_colour(const QColor& colour) {
+        wanted_ = colour;
+        if (window() != this) window()->installEventFilter(this);
+        apply_colour();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) apply_colour();
+        return QLabel::eventFilter(watched, event);
+    }
+
 private:
+    void apply_colour() {
+        if (!wanted_.isValid()) return;
+        const QPalette& around = window()->palette();
+        const QColor face = around.color(QPalette::Button);  // the window's background, see open_window
+        const QColor shown = contrast(wanted_, face) >= 4.5 ? wanted_ : around.color(QPalette::WindowText);
+        if (palette().color(QPalette::WindowText) == shown) return;
+        QPalette own = palette();
+        own.setColor(QPalette::WindowText, shown);
+        setPalette(own);
+    }
+
+    QColor wanted_;
+
     void fit() {
         const int rows = std::max(1, height() / std::max(1, fontMetrics().lineSpacing()));
         QTextLayout layout(full_, font());
@@ -123,12 +191,52 @@ protected:
     }
 };
 
+// A closed list shows its whole item: the tables' lists are small (a 22 x 20
+// picture in 50 x 21, "S-värden dBm" in 100 x 19), so the arrow is narrowed
+// and the inner margins cut to what the frame needs.
+class NarrowListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+        const QRect whole = option->rect;
+        const QRect arrow(whole.right() - arrow_width, whole.top() + 1, arrow_width, whole.height() - 2);
+        if (part == SC_ComboBoxArrow) return arrow;
+        return QRect(whole.left() + 2, whole.top(), arrow.left() - whole.left() - 2, whole.height());
+    }
+
+    static constexpr int arrow_width = 11;
+};
+
+class List : public QComboBox {
+public:
+    // The proxy wraps the application's style of the moment, so a theme's
+    // style still draws the list.
+    List() : narrow_(QApplication::style()->name()) {
+        setEditable(false);
+        setIconSize(QSize(22, 20));
+        setStyle(&narrow_);
+    }
+    // The widget looks at its style once more while it is destroyed.
+    ~List() override { setStyle(nullptr); }
+    List(const List&) = delete;
+    List& operator=(const List&) = delete;
+
+private:
+    NarrowListStyle narrow_;
+};
+
 // Ctrl+C copies the text of a result box, or the part selected with the
 // mouse.
 class ResultBox : public QMessageBox {
 public:
-    ResultBox(const QString& title, const QString& text, QWidget* owner)
+    ResultBox(const QString& title, const QString& text, QWidget* owner, const QFont& font)
         : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner) {
+        setFont(font);
         setTextFormat(Qt::PlainText);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         setWindowModality(Qt::ApplicationModal);
@@ -159,12 +267,13 @@ void centre(QWidget& window) {
 
 }  // namespace
 
-QtToolkit::QtToolkit() {
+QtToolkit::QtToolkit()
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // The layouts were drawn for a control font about as wide as Arial at 9
     // points; the wider usual Linux default would cut their lines short.
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+    : control_font_(std::make_unique<QFont>(pinned(QFont(QStringLiteral("Arial"), 9))))
 #endif
+{
 }
 
 QtToolkit::~QtToolkit() {
@@ -187,9 +296,9 @@ void QtToolkit::open_window(int id, std::string_view title) {
     auto* frame = new TopWindow([this, id] { enqueue({Event::Kind::Close, id, id}); });
     frame->setWindowTitle(qt_text(title));
     frame->setFixedSize(window_width, window_height);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    frame->setPalette(palette);
+    if (control_font_) frame->setFont(*control_font_);  // the controls take it from their window
+    // The button face, from whatever palette is in force at the moment.
+    frame->setBackgroundRole(QPalette::Button);
     frame->setAutoFillBackground(true);
 
     auto* client = new QWidget(frame);
@@ -197,11 +306,33 @@ void QtToolkit::open_window(int id, std::string_view title) {
 
     windows_[id] = {frame, client, nullptr, {}};
     current_window_ = id;
+    if (!warmed_up_) {
+        warmed_up_ = true;
+        frame->after_first_paint([this] { warm_up(); });
+    }
     centre(*frame);
     frame->show();
     centre(*frame);  // the frame's size is known once it is shown
     frame->raise();
     frame->activateWindow();
+}
+
+// What a calculator window's controls need the first time they are made:
+// the control font loaded, each kind of control polished by the style. Done
+// once on scratch controls that are never shown, while the program is idle
+// after its first window appeared, so the first calculator opens as quickly
+// as later ones.
+void QtToolkit::warm_up() {
+    QWidget scratch;
+    if (control_font_) scratch.setFont(*control_font_);
+    const QString text = QStringLiteral("Beräkna 0123456789");
+    const std::initializer_list<QWidget*> controls = {new Label(text), new Field(text), new QPushButton(text),
+                                                      new List};
+    for (QWidget* control : controls) {
+        control->setParent(&scratch);
+        control->ensurePolished();
+        control->sizeHint();
+    }
 }
 
 void QtToolkit::close_window(int id) {
@@ -277,16 +408,14 @@ void QtToolkit::add_button(int id, Rect rect, std::string_view text) {
 }
 
 void QtToolkit::add_list(int id, Rect rect) {
-    auto* list = new QComboBox;
-    list->setEditable(false);
-    list->setIconSize(QSize(22, 20));
+    auto* list = new List;
     QObject::connect(list, &QComboBox::activated, list, [this, id] {
         enqueue({Event::Kind::Control, id, controls_.at(id).window});
     });
     place(id, list, rect);
 }
 
-void QtToolkit::add_list_item(int list, std::string_view text, int picture) {
+void QtToolkit::add_list_item(int list, std::string_view text, int picture, std::string_view name) {
     auto* box = find<QComboBox>(list);
     if (box == nullptr) return;
     const int selected = box->count() == 0 ? -1 : box->currentIndex();
@@ -296,6 +425,7 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture) {
     } else {
         box->addItem(qt_text(text));
     }
+    if (!name.empty()) box->setItemData(box->count() - 1, qt_text(name), Qt::AccessibleTextRole);
     box->setCurrentIndex(selected);  // appending selects nothing by itself
 }
 
@@ -330,13 +460,38 @@ void QtToolkit::select_item(int list, int position) {
     box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
 }
 
-void QtToolkit::set_picture(int id, const Picture& picture) {
-    const QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
-    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+// Decoded straight into the image that becomes the pixmap, then converted in
+// place to the premultiplied format the raster engine draws fastest: one
+// buffer, no copies.
+QImage QtToolkit::decode_image(std::span<const unsigned char> png) {
+    QImage image;
+    try {
+        const bool decoded = resources::decode_png(png, [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGBA8888);
+            return resources::RowMemory{image.isNull() ? nullptr : image.bits(), image.bytesPerLine()};
+        });
+        if (!decoded) return {};
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    return image;
+}
+
+void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
+    // The program's bytes never change, so the same bytes make the same
+    // picture: a window that loads its pictures on every opening finds them
+    // already there.
+    const auto source = sources_.find(id);
+    if (source != sources_.end() && source->second.data() == png.data() && source->second.size() == png.size()) return;
+    QImage image = decode_image(png);
+    if (image.isNull()) return;
+    sources_[id] = png;
+    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {
-    auto font = std::make_unique<QFont>(qt_text(face), points, bold ? QFont::Bold : QFont::Normal);
+    auto font = std::make_unique<QFont>(pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal)));
     fonts_[id] = std::move(font);
 }
 
@@ -347,45 +502,57 @@ void QtToolkit::set_font(int control, int font) {
 }
 
 void QtToolkit::set_text_colour(int control, std::uint32_t rgb) {
-    const auto it = controls_.find(control);
-    if (it == controls_.end()) return;
-    QWidget* widget = it->second.widget;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU),
-                                                  static_cast<int>((rgb >> 16U) & 0xFFU)));
-    widget->setPalette(palette);
+    auto* label = dynamic_cast<Label*>(control_widget(control));
+    if (label == nullptr) return;
+    label->set_colour(QColor(static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU),
+                             static_cast<int>((rgb >> 16U) & 0xFFU)));
 }
 
-void QtToolkit::set_accessible_name(int control, std::string_view name) {
-    const auto it = controls_.find(control);
-    if (it != controls_.end()) it->second.widget->setAccessibleName(qt_text(name));
+void QtToolkit::set_accessible_name(int control, std::string_view name, int label) {
+    QWidget* widget = control_widget(control);
+    if (widget == nullptr) return;
+    widget->setAccessibleName(qt_text(name));
+    // On Linux a closed list is named by its current item, and a reader
+    // names it by the label related to it as the label's buddy; so the label
+    // carries the whole name, heading included. A plain label with "&" would
+    // turn that into an access key, so it stays apart.
+    auto* shown = qobject_cast<QLabel*>(control_widget(label));
+    if (shown == nullptr || shown->text().contains(QLatin1Char('&'))) return;
+    shown->setBuddy(widget);
+    shown->setAccessibleName(qt_text(name));
 }
 
-// The window keeps its outer size: the bar takes its height from the client
-// area, whose lowest strip is then cut off.
-void QtToolkit::fit_menu_bar(const Window& window) {
-    const int height = window.menu_bar->sizeHint().height();
-    window.menu_bar->setGeometry(0, 0, window_width, height);
-    window.client->setGeometry(0, height, window_width, window_height - height);
+void QtToolkit::set_accessible_description(int control, std::string_view text) {
+    if (QWidget* widget = control_widget(control)) widget->setAccessibleDescription(qt_text(text));
 }
 
 void QtToolkit::add_menu_bar(int id, int window_id) {
     const auto window = windows_.find(window_id);
     if (window == windows_.end()) return;
     if (window->second.menu_bar != nullptr) return;  // one bar a window
-    auto* bar = new QMenuBar(window->second.frame);
+    QWidget* frame = window->second.frame;
+    auto* bar = new QMenuBar(frame);
     bar->setNativeMenuBar(false);  // keep it inside the window on every desktop
+    // The window keeps its outer size: the bar takes its height from the
+    // client area, whose lowest strip is then cut off. The layout follows the
+    // bar's size hint whenever a font, style or theme changes it.
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    layout->addWidget(window->second.client);
     window->second.menu_bar = bar;
     menu_bars_[id] = {bar, window_id, nullptr};
-    fit_menu_bar(window->second);
     bar->show();
+    layout->activate();
 }
 
 void QtToolkit::add_menu_title(int bar, std::string_view text) {
     const auto it = menu_bars_.find(bar);
     if (it == menu_bars_.end()) return;
-    it->second.last_title = it->second.bar->addMenu(qt_text(text));
-    fit_menu_bar(windows_.at(it->second.window));
+    QMenu* menu = it->second.bar->addMenu(qt_text(text));
+    if (control_font_) menu->setFont(*control_font_);  // a menu is a window of its own
+    it->second.last_title = menu;
 }
 
 void QtToolkit::add_menu_item(int bar, int item, std::string_view text) {
@@ -424,7 +591,7 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    ResultBox box(qt_text(title), shown, owner);
+    ResultBox box(qt_text(title), shown, owner, control_font_ ? *control_font_ : QApplication::font());
     // Wide enough that the caption shows the whole title, allowing for a
     // window manager that draws captions larger than our text.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -436,6 +603,7 @@ void QtToolkit::show_result(std::string_view title, std::string_view text) {
 }
 
 void QtToolkit::release_all() {
+    sources_.clear();
     for (auto& entry : windows_) delete entry.second.frame;
     windows_.clear();
     controls_.clear();

@@ -4,6 +4,8 @@
 // one, in order, to whichever loop of the program is waiting.
 #pragma once
 
+#include <QImage>
+#include <QLabel>
 #include <deque>
 #include <map>
 #include <memory>
@@ -35,23 +37,28 @@ public:
     void add_field(int id, Rect rect, std::string_view text) override;
     void add_button(int id, Rect rect, std::string_view text) override;
     void add_list(int id, Rect rect) override;
-    void add_list_item(int list, std::string_view text, int picture) override;
+    void add_list_item(int list, std::string_view text, int picture, std::string_view name) override;
     void add_image(int id, Rect rect, int picture) override;
     std::optional<std::string> field_text(int id) override;
     int selected_item(int list) override;
     std::optional<std::string> selected_text(int list) override;
     void select_item(int list, int position) override;
-    void set_picture(int id, const Picture& picture) override;
+    void set_picture(int id, std::span<const unsigned char> png) override;
     void load_font(int id, std::string_view face, int points, bool bold) override;
     void set_font(int control, int font) override;
     void set_text_colour(int control, std::uint32_t rgb) override;
-    void set_accessible_name(int control, std::string_view name) override;
+    void set_accessible_name(int control, std::string_view name, int label) override;
+    void set_accessible_description(int control, std::string_view text) override;
     void add_menu_bar(int id, int window) override;
     void add_menu_title(int bar, std::string_view text) override;
     void add_menu_item(int bar, int item, std::string_view text) override;
     Event wait_event() override;
     void show_result(std::string_view title, std::string_view text) override;
     void release_all() override;
+
+    // A PNG decoded straight into an image in the format Qt draws fastest;
+    // a null image when it does not decode.
+    static QImage decode_image(std::span<const unsigned char> png);
 
     // The widgets behind the identifiers, for tests of the real windows.
     QWidget* window_widget(int id) const;
@@ -78,20 +85,23 @@ private:
     // Destroys any control under `id`, then gives `widget` its place.
     void place(int id, QWidget* widget, Rect rect);
     void restore_tab_order(const Window& window);
-    void fit_menu_bar(const Window& window);
     template <class T>
     T* find(int id) const;
     void enqueue(Event event);
+    void warm_up();
 
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     std::map<int, MenuBar> menu_bars_;
     std::map<int, std::unique_ptr<QPixmap>> pictures_;
+    std::map<int, std::span<const unsigned char>> sources_;  // the bytes each picture was last given
     std::map<int, std::unique_ptr<QFont>> fonts_;
+    std::unique_ptr<QFont> control_font_;  // none: the desktop's own
     std::deque<Event> queue_;
     QEventLoop* waiting_ = nullptr;
     bool stopped_ = false;
     int current_window_ = -1;  // the window new controls belong to
+    bool warmed_up_ = false;
 };
 
 }  // namespace sparvik::frame

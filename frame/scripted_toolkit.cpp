@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
+#include "resources/png_decode.h"
 
 namespace sparvik::frame {
 
@@ -129,9 +130,9 @@ void ScriptedToolkit::add_list(int id, Rect rect) {
     add_control(id, {.kind = ControlKind::List, .rect = rect});
 }
 
-void ScriptedToolkit::add_list_item(int list, std::string_view text, int picture) {
+void ScriptedToolkit::add_list_item(int list, std::string_view text, int picture, std::string_view name) {
     if (Control* control = mutable_control(list, ControlKind::List)) {
-        control->items.push_back({std::string(text), picture});
+        control->items.push_back({std::string(text), picture, std::string(name.empty() ? text : name)});
     }
 }
 
@@ -162,8 +163,8 @@ void ScriptedToolkit::select_item(int list, int position) {
     control->selected = valid ? position : -1;
 }
 
-void ScriptedToolkit::set_picture(int id, const Picture& picture) {
-    pictures_[id] = picture;
+void ScriptedToolkit::set_picture(int id, std::span<const unsigned char> png) {
+    if (auto picture = resources::decode_png(png)) pictures_[id] = std::move(*picture);
 }
 
 void ScriptedToolkit::load_font(int id, std::string_view face, int points, bool bold) {
@@ -180,9 +181,16 @@ void ScriptedToolkit::set_text_colour(int control, std::uint32_t rgb) {
     if (it != controls_.end()) it->second.colour = rgb;
 }
 
-void ScriptedToolkit::set_accessible_name(int control, std::string_view name) {
+void ScriptedToolkit::set_accessible_name(int control, std::string_view name, int label) {
     const auto it = controls_.find(control);
-    if (it != controls_.end()) it->second.accessible_name = std::string(name);
+    if (it == controls_.end()) return;
+    it->second.accessible_name = std::string(name);
+    it->second.label = label;
+}
+
+void ScriptedToolkit::set_accessible_description(int control, std::string_view text) {
+    const auto it = controls_.find(control);
+    if (it != controls_.end()) it->second.accessible_description = std::string(text);
 }
 
 void ScriptedToolkit::add_menu_bar(int id, int window) {

@@ -20,6 +20,7 @@ public:
     struct Item {
         std::string text;
         int picture = -1;
+        std::string accessible_name;
     };
 
     struct Control {
@@ -33,6 +34,8 @@ public:
         int font = -1;
         std::optional<std::uint32_t> colour;
         std::string accessible_name;
+        int label = -1;  // the label that names it on screen
+        std::string accessible_description;
     };
 
     struct Window {
@@ -89,17 +92,18 @@ public:
     void add_field(int id, Rect rect, std::string_view text) override;
     void add_button(int id, Rect rect, std::string_view text) override;
     void add_list(int id, Rect rect) override;
-    void add_list_item(int list, std::string_view text, int picture) override;
+    void add_list_item(int list, std::string_view text, int picture, std::string_view name) override;
     void add_image(int id, Rect rect, int picture) override;
     std::optional<std::string> field_text(int id) override;
     int selected_item(int list) override;
     std::optional<std::string> selected_text(int list) override;
     void select_item(int list, int position) override;
-    void set_picture(int id, const Picture& picture) override;
+    void set_picture(int id, std::span<const unsigned char> png) override;
     void load_font(int id, std::string_view face, int points, bool bold) override;
     void set_font(int control, int font) override;
     void set_text_colour(int control, std::uint32_t rgb) override;
-    void set_accessible_name(int control, std::string_view name) override;
+    void set_accessible_name(int control, std::string_view name, int label) override;
+    void set_accessible_description(int control, std::string_view text) override;
     void add_menu_bar(int id, int window) override;
     void add_menu_title(int bar, std::string_view text) override;
     void add_menu_item(int bar, int item, std::string_view text) override;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,9 @@ public:
     virtual void add_button(int id, Rect rect, std::string_view text) = 0;
     // A drop-down list that cannot be typed into, with no items yet.
     virtual void add_list(int id, Rect rect) = 0;
-    // picture: a picture identifier shown before the text, or -1 for none.
-    virtual void add_list_item(int list, std::string_view text, int picture) = 0;
+    // picture: a picture identifier shown before the text, or -1 for none;
+    // name: what a screen reader calls the item, empty for its text.
+    virtual void add_list_item(int list, std::string_view text, int picture, std::string_view name) = 0;
     virtual void add_image(int id, Rect rect, int picture) = 0;
 
     // The whole text of a field; absent when there is no such field.
@@ -64,12 +66,18 @@ public:
     virtual void select_item(int list, int position) = 0;  // -1 clears it
 
     // Pictures and fonts stay loaded until replaced or until shut-down.
-    virtual void set_picture(int id, const Picture& picture) = 0;
+    // A picture comes as the bytes of a PNG held in the program for its
+    // whole run, decoded by the toolkit into the form it draws with; one
+    // that does not decode leaves whatever picture `id` had.
+    virtual void set_picture(int id, std::span<const unsigned char> png) = 0;
     virtual void load_font(int id, std::string_view face, int points, bool bold) = 0;
     virtual void set_font(int control, int font) = 0;
     virtual void set_text_colour(int control, std::uint32_t rgb) = 0;  // r + g*256 + b*65536
-    // What a screen reader calls the control.
-    virtual void set_accessible_name(int control, std::string_view name) = 0;
+    // What a screen reader calls the control, and the label on screen beside
+    // it (-1 for none), so that a reader can relate the two.
+    virtual void set_accessible_name(int control, std::string_view name, int label) = 0;
+    // A note a screen reader reads after the name, such as "(Måste vara ifylld)".
+    virtual void set_accessible_description(int control, std::string_view text) = 0;
 
     virtual void add_menu_bar(int id, int window) = 0;
     virtual void add_menu_title(int bar, std::string_view text) = 0;

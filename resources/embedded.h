@@ -7,6 +7,10 @@
 namespace sparvik::resources {
 
 extern const std::span<const unsigned char> logo_png;
+// The windows' icon, 64 x 64, drawn from the logo: as large as window
+// managers show it, a sixteenth of the 256 x 256 one the desktop entry
+// installs to decode at start and to send with every window.
+extern const std::span<const unsigned char> icon_png;
 
 // The resistor band colours, 22 x 20 each.
 extern const std::span<const unsigned char> band_black_png;

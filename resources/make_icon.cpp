@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Makes the program's 256 x 256 icon from the logo: the whole logo scaled
-// down by area averaging (with premultiplied alpha) and centred.
+// Makes the program's icon from the logo, 256 x 256 or SIZE x SIZE: the
+// whole logo scaled down by area averaging (with premultiplied alpha) and
+// centred.
 //   c++ -std=c++20 -O2 make_icon.cpp -lpng -o make_icon && ./make_icon logo.png icon.png
+//   ./make_icon logo.png icon_64.png 64
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "write_png.h"
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon LOGO ICON\n");
+    const int size = argc == 4 ? std::atoi(argv[3]) : 256;
+    if ((argc != 3 && argc != 4) || size < 1 || size > 1024) {
+        std::fprintf(stderr, "usage: make_icon LOGO ICON [SIZE]\n");
         return 2;
     }
     png_image logo;
@@ -23,7 +29,6 @@ int main(int argc, char** argv) {
     std::vector<png_byte> in(PNG_IMAGE_SIZE(logo));
     if (png_image_finish_read(&logo, nullptr, in.data(), 0, nullptr) == 0) return 1;
 
-    constexpr int size = 256;
     const double scale = double(logo.width) / size;  // logo pixels per icon pixel
     const int height = int(std::lround(logo.height / scale));
     const int top = (size - height) / 2;
@@ -50,11 +55,5 @@ int main(int argc, char** argv) {
         }
     }
 
-    png_image icon;
-    std::memset(&icon, 0, sizeof icon);
-    icon.version = PNG_IMAGE_VERSION;
-    icon.width = size;
-    icon.height = size;
-    icon.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&icon, argv[2], 0, out.data(), 0, nullptr) != 0 ? 0 : 1;
+    return write_png(argv[2], size, size, out) ? 0 : 1;
 }

@@ -3,15 +3,14 @@
 // radio waves and a sine trace, 800 x 600 RGBA with rounded transparent
 // corners. Run once by hand; the PNG it writes is committed.
 //   c++ -std=c++20 -O2 make_logo.cpp -lpng -o make_logo && ./make_logo logo.png
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <string_view>
 #include <vector>
+
+#include "write_png.h"
 
 namespace {
 
@@ -183,25 +182,5 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Unfiltered rows at the highest compression: the smallest file here,
-    // and the quickest to decode at every start (no row filter to undo).
-    FILE* file = std::fopen(path, "wb");
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (file == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-        std::fprintf(stderr, "make_logo: cannot write %s\n", path);
-        return 1;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, 0, PNG_FILTER_NONE);
-    png_set_compression_level(png, 9);
-    std::vector<png_bytep> rows;
-    for (int y = 0; y < height; ++y) rows.push_back(&rgba[std::size_t(y) * width * 4]);
-    png_set_rows(png, info, rows.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return 0;
+    return write_png(path, width, height, rgba) ? 0 : 1;
 }

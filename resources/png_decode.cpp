@@ -23,6 +23,16 @@ void read_from_memory(png_structp png, png_bytep out, png_size_t length) {
     source->at += length;
 }
 
+// libpng's structures, destroyed however the decode ends (allocate may throw).
+struct Reader {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
+};
+
 // libpng reports errors by a long jump back here, so these two functions
 // hold nothing that needs destroying.
 bool read_header(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height) {
@@ -48,19 +58,17 @@ bool read_rows(png_structp png, png_bytepp rows) {
 
 }  // namespace
 
-std::optional<frame::Picture> decode_png(std::span<const unsigned char> bytes) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return std::nullopt;
-    }
+bool decode_png(std::span<const unsigned char> bytes, const std::function<RowMemory(int width, int height)>& allocate) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+    Reader reader;
+    png_structp png = reader.png;
+    png_infop info = reader.info;
+    if (info == nullptr) return false;
     Source source{bytes.data(), bytes.size(), 0};
     png_set_read_fn(png, &source, read_from_memory);
+#ifdef PNG_IGNORE_ADLER32
     // The pictures are compiled into the program: checking their zlib sums
     // on every start buys nothing. A damaged stream still fails cleanly.
-#ifdef PNG_IGNORE_ADLER32  // not every libpng build offers it
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
 
@@ -68,17 +76,29 @@ std::optional<frame::Picture> decode_png(std::span<const unsigned char> bytes) {
     constexpr png_uint_32 limit = 4096;
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    std::optional<frame::Picture> picture;
+    bool done = false;
     if (read_header(png, info, &width, &height) && width > 0 && height > 0 && width <= limit && height <= limit) {
-        picture.emplace();
-        picture->width = static_cast<int>(width);
-        picture->height = static_cast<int>(height);
-        picture->rgba.resize(std::size_t{width} * height * 4);
-        std::vector<png_bytep> rows(height);
-        for (std::size_t y = 0; y < height; ++y) rows[y] = picture->rgba.data() + y * width * 4;
-        if (!read_rows(png, rows.data())) picture.reset();
+        const RowMemory memory = allocate(static_cast<int>(width), static_cast<int>(height));
+        const auto row_bytes = static_cast<std::ptrdiff_t>(width) * 4;
+        if (memory.first != nullptr && memory.stride >= row_bytes) {
+            std::vector<png_bytep> rows(height);
+            for (std::size_t y = 0; y < height; ++y)
+                rows[y] = memory.first + static_cast<std::ptrdiff_t>(y) * memory.stride;
+            done = read_rows(png, rows.data());
+        }
     }
-    png_destroy_read_struct(&png, &info, nullptr);
+    return done;
+}
+
+std::optional<frame::Picture> decode_png(std::span<const unsigned char> bytes) {
+    frame::Picture picture;
+    const bool done = decode_png(bytes, [&picture](int width, int height) {
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        return RowMemory{picture.rgba.data(), static_cast<std::ptrdiff_t>(width) * 4};
+    });
+    if (!done) return std::nullopt;
     return picture;
 }
 

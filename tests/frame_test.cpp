@@ -5,9 +5,11 @@
 #include <set>
 
 #include "app/program.h"
+#include "calculators/calculators.h"
 #include "frame/calculator.h"
 #include "frame/scripted_toolkit.h"
 #include "tests/replay_support.h"
+#include "tests/window_support.h"
 
 namespace {
 
@@ -184,6 +186,61 @@ TEST(CalculatorWindow, EveryFieldAndListHasAnAccessibleName) {
         }
     }
     EXPECT_GT(named, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Where two groups have rows of the same name, a list's name says its group;
+// a field's side note is read as its description; a colour picture by its
+// colour.
+TEST(CalculatorWindow, ScreenReadersTellGroupsNotesAndColours) {
+    struct Named {
+        int id;
+        std::string name;
+        int label;
+        std::string description;
+    };
+    const std::string three = "Motstånd med 3 färgränder + tolerans, ";
+    const std::string four = "Motstånd med 4 färgränder + tolerans, ";
+    struct Window {
+        void (*procedure)(sparvik::frame::Shell&);
+        int close;
+        std::vector<Named> named;
+    };
+    const std::vector<Window> windows = {
+        {sparvik::RESCOL,
+         410,
+         {{392, three + "Första randen", 391, ""},
+          {396, three + "Tredje randen", 395, ""},
+          {398, four + "Första randen", 397, ""},
+          {404, four + "Fjärde randen", 403, ""}}},
+        {sparvik::WIRE_OHM, 284, {{276, "Material", 275, ""}, {278, "Diameter i mm", 277, ""}}},
+        {sparvik::IND_COIL,
+         247,
+         {{234, "Diameter i mm", 232, "(Måste vara ifylld)"},
+          {240, "Antal varv", 238, "Antingen varv"},
+          {243, "Antal uH", 241, "eller uH"}}},
+        {sparvik::DB_DBM, 334, {{330, "S-värden dBm", -1, ""}, {326, "Ange dBm", 325, ""}}},
+    };
+    for (const Window& window : windows) {
+        look_at(window.procedure, window.close, [&](const ScriptedToolkit& t) {
+            for (const Named& n : window.named) {
+                const auto* c = t.control(n.id);
+                ASSERT_NE(c, nullptr) << n.id;
+                EXPECT_EQ(c->accessible_name, n.name) << n.id;
+                EXPECT_EQ(c->label, n.label) << n.id;
+                EXPECT_EQ(c->accessible_description, n.description) << n.id;
+            }
+        });
+    }
+    look_at(sparvik::RESCOL, 410, [](const ScriptedToolkit& t) {
+        std::vector<std::string> names;
+        for (const auto& item : t.control(404)->items) names.push_back(item.accessible_name);
+        EXPECT_EQ(names, (std::vector<std::string>{"svart", "brun", "röd", "orange", "gul", "grön", "blå", "violett",
+                                                   "grå", "vit", "silver", "guld"}));
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "resources/embedded.h"
@@ -31,6 +32,34 @@ TEST(PngDecode, DamagedDataGivesNothing) {
     EXPECT_FALSE(decode_png(std::vector<unsigned char>(logo.begin(), logo.begin() + 8)));
     EXPECT_FALSE(decode_png(truncated));
     EXPECT_FALSE(decode_png(scrambled));
+}
+
+TEST(PngDecode, RowsLandWhereTheCallerSaysAndNowhereElse) {
+    const auto plain = decode_png(sparvik::resources::band_gold_png);
+    ASSERT_TRUE(plain);
+    // Two bytes of padding after each row, as an image with aligned rows has.
+    const std::size_t row = std::size_t(plain->width) * 4, stride = row + 2;
+    std::vector<unsigned char> memory(stride * std::size_t(plain->height), 0xEE);
+    ASSERT_TRUE(decode_png(sparvik::resources::band_gold_png, [&](int, int) {
+        return sparvik::resources::RowMemory{memory.data(), std::ptrdiff_t(stride)};
+    }));
+    for (std::size_t y = 0; y < std::size_t(plain->height); ++y) {
+        const auto* at = memory.data() + y * stride;
+        EXPECT_TRUE(std::equal(at, at + row, plain->rgba.begin() + std::ptrdiff_t(y * row))) << y;
+        EXPECT_EQ(at[row], 0xEE);
+        EXPECT_EQ(at[row + 1], 0xEE);
+    }
+}
+
+TEST(PngDecode, RefusedOrTooNarrowMemoryGivesNothing) {
+    std::vector<unsigned char> memory(22 * 20 * 4);
+    for (const std::ptrdiff_t stride : {0, 22 * 4 - 1, -22 * 4}) {
+        EXPECT_FALSE(decode_png(sparvik::resources::band_gold_png, [&](int, int) {
+            return sparvik::resources::RowMemory{memory.data(), stride};
+        })) << stride;
+    }
+    EXPECT_FALSE(
+        decode_png(sparvik::resources::band_gold_png, [](int, int) { return sparvik::resources::RowMemory{}; }));
 }
 
 }  // namespace

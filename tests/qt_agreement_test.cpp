@@ -4,6 +4,7 @@
 // and the result boxes of one session of examples, computations and picks.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -118,8 +119,51 @@ Expected scripted(int menu) {
 std::string shown_text(QWidget* widget) {
     if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->text().toStdString();
     if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->accessibleName().toStdString();  // the whole text
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
     return {};
+}
+
+// What a screen reader gets through Qt's accessibility interface.
+std::string heard(QObject* object, QAccessible::Text text = QAccessible::Name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face == nullptr ? std::string() : face->text(text).toStdString();
+}
+
+QObject* labelled_by(QWidget* widget) {
+    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label)) {
+        return other->object();
+    }
+    return nullptr;
+}
+
+// Fields by their name and side note; lists by the label related to them
+// (Linux names a closed list by its current item) and their items by name,
+// the colour pictures by their colours.
+void compare_reader_names(QtToolkit& toolkit, const Expected& e) {
+    for (const auto& [id, c] : e.controls) {
+        QWidget* widget = toolkit.control_widget(id);
+        if (c.kind == Kind::Field) {
+            EXPECT_EQ(heard(widget), c.accessible_name) << id;
+            EXPECT_EQ(heard(widget, QAccessible::Description), c.accessible_description) << id;
+        }
+        if (c.kind != Kind::List) continue;
+        if (c.label >= 0) {
+            QObject* label = labelled_by(widget);
+            EXPECT_EQ(label, toolkit.control_widget(c.label)) << id;
+            EXPECT_EQ(heard(label), c.accessible_name) << id;
+        } else {
+            // Without a label, Linux names it by its current item.
+            EXPECT_EQ(widget->accessibleName().toStdString(), c.accessible_name) << id;
+        }
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(widget)->child(0);
+        ASSERT_NE(items, nullptr) << id;
+        ASSERT_EQ(static_cast<std::size_t>(items->childCount()), c.items.size()) << id;
+        for (int i = 0; i < items->childCount(); ++i) {
+            EXPECT_EQ(items->child(i)->text(QAccessible::Name).toStdString(),
+                      c.items[static_cast<std::size_t>(i)].accessible_name)
+                << id;
+        }
+    }
 }
 
 void compare_controls(QtToolkit& toolkit, const Expected& e) {
@@ -150,6 +194,11 @@ void compare_controls(QtToolkit& toolkit, const Expected& e) {
             }
             EXPECT_EQ(list->currentIndex(), c.selected) << id;
             EXPECT_FALSE(list->isEditable()) << id;
+        } else if (c.kind == Kind::Label) {
+            // A label shows the whole lines of its text that fit.
+            const std::string shown = shown_text(widget);
+            EXPECT_FALSE(shown.empty() && !c.text.empty()) << id;
+            EXPECT_EQ(c.text.substr(0, shown.size()), shown) << id;
         } else {
             EXPECT_EQ(shown_text(widget), c.text) << id;
         }
@@ -158,9 +207,16 @@ void compare_controls(QtToolkit& toolkit, const Expected& e) {
             EXPECT_EQ(widget->font().bold(), font->second.bold) << id;
         }
         if (c.colour) {
+            // The table's colour, unless a dark palette would make it unreadable.
             const QColor colour = widget->palette().color(QPalette::WindowText);
-            EXPECT_EQ(static_cast<std::uint32_t>(colour.red() | colour.green() << 8 | colour.blue() << 16), *c.colour)
-                << id;
+            const QColor face = window->palette().color(QPalette::Button);
+            const QColor wanted(static_cast<int>(*c.colour & 0xFFU), static_cast<int>(*c.colour >> 8U & 0xFFU),
+                                static_cast<int>(*c.colour >> 16U & 0xFFU));
+            if (contrast(wanted, face) >= 4.5) {
+                EXPECT_EQ(colour, wanted) << id;
+            } else {
+                EXPECT_GE(contrast(colour, face), 4.5) << id;
+            }
         }
     }
     // Nothing shown that the table does not hold.
@@ -205,6 +261,7 @@ TEST(RealWindows, EveryWindowAgreesWithTheScriptedToolkit) {
             case Stage::Compare:
                 if (window == nullptr || !window->isVisible()) return false;
                 compare_controls(toolkit, e);
+                compare_reader_names(toolkit, e);
                 stage = Stage::Act;
                 action = 0;
                 return false;
@@ -224,7 +281,8 @@ TEST(RealWindows, EveryWindowAgreesWithTheScriptedToolkit) {
                 return false;
             case Stage::Settle:
                 if (++quiet < 3) return false;
-                window->close();  // the close box only asks
+                compare_reader_names(toolkit, e);  // the same after every pick and refill
+                window->close();                   // the close box only asks
                 stage = Stage::CloseBox;
                 return false;
             case Stage::CloseBox:

@@ -19,7 +19,10 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/start_qt.h"
 #include "frame/qt_toolkit.h"
+#include "resources/embedded.h"
+#include "resources/png_decode.h"
 #include "tests/qt_support.h"
 
 namespace {
@@ -43,6 +46,17 @@ TEST(RealWindows, MainWindowHasTitleLogoAndMenuBar) {
             const auto* logo = control<QLabel>(toolkit, 6);
             EXPECT_EQ(logo->size(), QSize(800, 600));
             EXPECT_FALSE(logo->pixmap().isNull());
+            // Decoded in place into the pixmap's own format: the same picture
+            // as the plain RGBA decode, pixel for pixel.
+            if (auto picture = sparvik::resources::decode_png(sparvik::resources::logo_png)) {
+                const QImage plain(picture->rgba.data(), picture->width, picture->height, picture->width * 4,
+                                   QImage::Format_RGBA8888);
+                const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+                EXPECT_TRUE(logo->pixmap().toImage().convertToFormat(premultiplied) ==
+                            plain.convertToFormat(premultiplied));
+            } else {
+                ADD_FAILURE() << "the logo does not decode";
+            }
             EXPECT_EQ(logo->mapTo(main, QPoint(0, 0)), QPoint(0, bar->height())) << "the bar sits above the logo";
             EXPECT_EQ(toolkit.menu_action(359)->text(), "Parallell R & L - Serie C");
             main->close();  // the close box
@@ -178,11 +192,40 @@ TEST(RealWindows, FieldsAndBoxesKeepDesktopHabits) {
     EXPECT_EQ(copied, "6.00 Ohm");
 }
 
+// A picture is whatever was last given under its identifier when an image
+// or list item takes it, however the toolkit decodes it (the logo on another
+// thread, the same bytes again not at all).
+TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
+    namespace r = sparvik::resources;
+    QtToolkit toolkit;
+    toolkit.open_window(1, "pictures");
+    const auto size = [&](int image) { return control<QLabel>(toolkit, image)->pixmap().size(); };
+    const auto top_left = [&](int image) { return control<QLabel>(toolkit, image)->pixmap().toImage().pixel(0, 0); };
+
+    toolkit.set_picture(5, r::logo_png);
+    toolkit.add_image(10, {0, 0, 800, 600}, 5);
+    toolkit.set_picture(5, r::band_red_png);  // while the logo may still be decoding
+    toolkit.add_image(11, {0, 0, 22, 20}, 5);
+    const unsigned char not_png[] = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
+    toolkit.set_picture(5, not_png);  // leaves the red band
+    toolkit.add_image(12, {0, 0, 22, 20}, 5);
+    toolkit.set_picture(5, r::band_red_png);
+    toolkit.add_image(13, {0, 0, 22, 20}, 5);
+    toolkit.set_picture(5, r::band_blue_png);
+    toolkit.add_image(14, {0, 0, 22, 20}, 5);
+
+    EXPECT_EQ(size(10), QSize(800, 600));
+    const QRgb red = qRgb(255, 26, 36), blue = qRgb(1, 119, 193);
+    for (int image : {11, 12, 13}) EXPECT_EQ(top_left(image), red) << image;
+    EXPECT_EQ(top_left(14), blue);
+    toolkit.release_all();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    sparvik::app::prepare_application();
     return RUN_ALL_TESTS();
 }

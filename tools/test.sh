@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-packages.sh cmake ninja-build g++ qt6-base-dev libpng-dev libgtest-dev libbenchmark-dev locales \
-    fonts-dejavu-core fonts-liberation2
+    fonts-dejavu-core fonts-liberation2 qt6ct qt6-translations-l10n xvfb xauth xdotool x11-utils
 
 # The real windows are tested once more under a Swedish locale.
 if ! locale -a 2>/dev/null | grep -qix 'sv_SE.utf8'; then

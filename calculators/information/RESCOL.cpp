@@ -24,8 +24,9 @@ constexpr frame::Font fonts[] = {{heading_font, "Arial", 10, true}};
 // Black to white carry their digit as position; silver and gold follow in the
 // four-band multiplier list only.
 constexpr frame::ListItem band_items[] = {
-    {"", 9},  {"", 10}, {"", 11}, {"", 12}, {"", 13},     {"", 14},
-    {"", 15}, {"", 16}, {"", 17}, {"", 18}, {"  -2", 19}, {"  -1", 20},
+    {"", 9, "svart"}, {"", 10, "brun"}, {"", 11, "röd"},        {"", 12, "orange"},
+    {"", 13, "gul"},  {"", 14, "grön"}, {"", 15, "blå"},        {"", 16, "violett"},
+    {"", 17, "grå"},  {"", 18, "vit"},  {"  -2", 19, "silver"}, {"  -1", 20, "guld"},
 };
 constexpr int silver = 10;
 constexpr int gold = 11;
