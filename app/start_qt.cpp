@@ -9,9 +9,14 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QTranslator>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 #include "frame/qt_toolkit.h"
@@ -21,11 +26,44 @@ namespace {
 
 const char* program = "sparvik";
 
+// How the user can start this very program again from where they stand: the
+// bare name when the shell found it on PATH, else its absolute path.
+std::string program_path() {
+    namespace fs = std::filesystem;
+    const std::string name = program;
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) self = fs::absolute(name, error);
+    if (error || self.empty()) return "sparvik";
+    if (name.find('/') == std::string::npos) {
+        const char* path = std::getenv("PATH");
+        std::string_view directories = path != nullptr ? path : "";
+        while (!directories.empty()) {
+            const std::size_t end = std::min(directories.find(':'), directories.size());
+            const fs::path candidate = fs::path(directories.substr(0, end)) / name;
+            if (fs::equivalent(candidate, self, error)) return name;
+            directories.remove_prefix(std::min(end + 1, directories.size()));
+        }
+    }
+    return self.string();
+}
+
+// Quoted for a POSIX shell when it holds anything beyond the usual path letters.
+std::string shell_word(const std::string& word) {
+    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || std::strchr("/._+-", c) != nullptr;
+    });
+    if (plain && !word.empty()) return word;
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 void say_no_display() {
     std::fprintf(stderr,
                  "Sparvik needs a graphical display and found none; on a machine without one, run it under a "
-                 "virtual display: xvfb-run -a %s\n",
-                 program);
+                 "virtual display: xvfb-run -a %s (on Debian: apt-get install xvfb)\n",
+                 shell_word(program_path()).c_str());
 }
 
 // What Qt says while it starts is held back, so that a display that cannot
