@@ -32,6 +32,30 @@ const SparvikPage = (() => {
   const desktop = () => document.getElementById('desktop');
   const newId = (prefix) => `${prefix}-${++uniqueId}`;
 
+  // A title bar with its caption, and a close box unless `onClose` is null;
+  // `labelled` is named by the caption.
+  function titleBar(labelled, title, onClose) {
+    const bar = document.createElement('div');
+    bar.className = 'title-bar';
+    const caption = document.createElement('span');
+    caption.className = 'title';
+    caption.id = newId('title');
+    caption.textContent = title;
+    bar.append(caption);
+    labelled.setAttribute('aria-labelledby', caption.id);
+    if (onClose) {
+      const close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'close-box';
+      close.tabIndex = -1;
+      close.setAttribute('aria-label', 'Stäng fönstret');
+      close.textContent = '\u00d7';
+      close.addEventListener('click', onClose);
+      bar.append(close);
+    }
+    return bar;
+  }
+
   function setState(next) {
     if (next === 'waiting' && state === 'loading') performance.mark('sparvik-ready');  // ready for the first click
     state = next;
@@ -98,25 +122,8 @@ const SparvikPage = (() => {
     const offset = main ? [0, 0] : [CASCADE_X, CASCADE_Y];
     place(element, offset[0], offset[1], WIDTH, TITLE_HEIGHT + HEIGHT);
 
-    const bar = document.createElement('div');
-    bar.className = 'title-bar';
-    const caption = document.createElement('span');
-    caption.className = 'title';
-    caption.id = newId('title');
-    caption.textContent = title;
-    bar.append(caption);
-    element.setAttribute('aria-labelledby', caption.id);
-    if (!main) {
-      // The browser's tab is the main window's close box.
-      const close = document.createElement('button');
-      close.className = 'close-box';
-      close.type = 'button';
-      close.setAttribute('aria-label', 'Stäng fönstret');
-      close.tabIndex = -1;
-      close.textContent = '\u00d7';
-      close.addEventListener('click', () => enqueue(EVENT.close, id, id));
-      bar.append(close);
-    }
+    // The browser's tab is the main window's close box.
+    const bar = titleBar(element, title, main ? null : () => enqueue(EVENT.close, id, id));
     const client = document.createElement('div');
     client.className = 'client';
     place(client, 0, TITLE_HEIGHT, WIDTH, HEIGHT);
@@ -631,19 +638,8 @@ const SparvikPage = (() => {
     box.className = 'result-box';
     box.setAttribute('role', 'dialog');
     box.setAttribute('aria-modal', 'true');
-    const bar = document.createElement('div');
-    bar.className = 'title-bar';
-    const caption = document.createElement('span');
-    caption.className = 'title';
-    caption.id = newId('box-title');
-    caption.textContent = title;
-    const close = document.createElement('button');
-    close.type = 'button';
-    close.className = 'close-box';
-    close.tabIndex = -1;
-    close.setAttribute('aria-label', 'Stäng fönstret');
-    close.textContent = '\u00d7';
-    bar.append(caption, close);
+    let dismiss = () => {};
+    const bar = titleBar(box, title, () => dismiss());
     const message = document.createElement('div');
     message.className = 'result-text';
     message.id = newId('box-text');
@@ -653,7 +649,6 @@ const SparvikPage = (() => {
     ok.type = 'button';
     ok.className = 'ok';
     ok.textContent = 'OK';
-    box.setAttribute('aria-labelledby', caption.id);
     box.setAttribute('aria-describedby', message.id);
     box.append(bar, message, ok);
     overlay.append(box);
@@ -662,14 +657,13 @@ const SparvikPage = (() => {
     setState('box');
 
     return new Promise((resolve) => {
-      const dismiss = () => {
+      dismiss = () => {
         overlay.remove();
         if (before && before.isConnected) before.focus();
         setState('busy');
         resolve();
       };
       ok.addEventListener('click', dismiss);
-      close.addEventListener('click', dismiss);
       box.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') {
           dismiss();
