@@ -212,15 +212,27 @@ public:
     static constexpr int arrow_width = 11;
 };
 
-// A list is born inside its window: given the window's font later, a
-// combo box builds its popup at once, which the colour code's seven lists
-// would pay on every opening.
+// A list is born inside its window, and its popup's view is made only when
+// it is first opened: a combo box builds that view at once when given a font
+// or an icon size, which the colour code's seven lists would pay on every
+// opening.
 class List : public QComboBox {
 public:
-    explicit List(QWidget* window) : QComboBox(window) {
-        setEditable(false);
-        setIconSize(QSize(22, 20));
+    explicit List(QWidget* window) : QComboBox(window) { setEditable(false); }
+
+protected:
+    // The closed list draws its picture at the picture's own size.
+    void initStyleOption(QStyleOptionComboBox* option) const override {
+        QComboBox::initStyleOption(option);
+        option->iconSize = picture_size;
     }
+    void showPopup() override {
+        if (iconSize() != picture_size) setIconSize(picture_size);
+        QComboBox::showPopup();
+    }
+
+private:
+    static constexpr QSize picture_size{22, 20};
 };
 
 // Ctrl+C copies the text of a result box, or the part selected with the
