@@ -76,12 +76,12 @@ void name_for_reader(Toolkit& toolkit, std::span<const Control> controls, const 
         name = control.items.front().text;
     }
     toolkit.set_accessible_name(control.id, name, label != nullptr ? label->id : -1);
+    if (control.kind != Kind::Field) return;
     // A note just right of a field, such as "(Måste vara ifylld)", describes it.
     for (const Control& other : controls) {
         const int gap = other.x - (control.x + control.width);
-        if (control.kind == Kind::Field && on_row_of(other, control) && gap >= 0 && gap <= 20) {
+        if (on_row_of(other, control) && gap >= 0 && gap <= 20)
             toolkit.set_accessible_description(control.id, other.text);
-        }
     }
 }
 

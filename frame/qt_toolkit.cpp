@@ -21,7 +21,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
 #include <QTimer>
@@ -56,17 +55,6 @@ std::string utf8(const QString& text) {
 QFont pinned(QFont font) {
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
-}
-
-// WCAG's contrast ratio of two colours, 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A window's close box, its window menu and Alt+F4 only ask; the program
@@ -146,8 +134,6 @@ private:
         setPalette(own);
     }
 
-    QColor wanted_;
-
     void fit() {
         const int rows = std::max(1, height() / std::max(1, fontMetrics().lineSpacing()));
         QTextLayout layout(full_, font());
@@ -169,6 +155,7 @@ private:
     }
 
     QString full_;
+    QColor wanted_;
 };
 
 // The numeric keypad's decimal key types "." whatever the keyboard layout:
@@ -272,6 +259,16 @@ void centre(QWidget& window) {
 
 }  // namespace
 
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QtToolkit::QtToolkit()
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // The layouts were drawn for a control font about as wide as Arial at 9
@@ -359,9 +356,16 @@ void QtToolkit::close_window(int id) {
     if (current_window_ == id) current_window_ = windows_.empty() ? -1 : windows_.rbegin()->first;
 }
 
+// A re-created control stays in its old window; a new one goes into the
+// window opened last.
+int QtToolkit::window_for(int id) const {
+    const auto existing = controls_.find(id);
+    return existing != controls_.end() ? existing->second.window : current_window_;
+}
+
 void QtToolkit::place(int id, QWidget* widget, Rect rect) {
     const auto existing = controls_.find(id);
-    const int window_id = existing != controls_.end() ? existing->second.window : current_window_;
+    const int window_id = window_for(id);
     const auto window = windows_.find(window_id);
     if (window == windows_.end()) {
         delete widget;  // no window to put it in
@@ -418,8 +422,7 @@ void QtToolkit::add_button(int id, Rect rect, std::string_view text) {
 }
 
 void QtToolkit::add_list(int id, Rect rect) {
-    const auto existing = controls_.find(id);
-    const auto window = windows_.find(existing != controls_.end() ? existing->second.window : current_window_);
+    const auto window = windows_.find(window_for(id));
     auto* list = new List(window != windows_.end() ? window->second.client : nullptr);
     QObject::connect(list, &QComboBox::activated, list, [this, id] {
         enqueue({Event::Kind::Control, id, controls_.at(id).window});

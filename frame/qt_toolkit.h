@@ -14,6 +14,7 @@
 #include "frame/toolkit.h"
 
 class QAction;
+class QColor;
 class QEventLoop;
 class QFont;
 class QMenu;
@@ -22,6 +23,9 @@ class QPixmap;
 class QWidget;
 
 namespace sparvik::frame {
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b);
 
 class QtToolkit : public Toolkit {
 public:
@@ -84,6 +88,7 @@ private:
 
     // Destroys any control under `id`, then gives `widget` its place.
     void place(int id, QWidget* widget, Rect rect);
+    int window_for(int id) const;
     void restore_tab_order(const Window& window);
     template <class T>
     T* find(int id) const;

@@ -27,8 +27,10 @@ EM_JS(void, page_add_list_item, (int list, const char* text, int text_length, in
                                  int name_length), {
     SparvikPage.addListItem(list, UTF8ToString(text, text_length), picture, UTF8ToString(name, name_length));
 });
-EM_JS(char*, page_field_text, (int id), {
-    const text = SparvikPage.fieldText(id);
+// A field's text (list 0) or a list's selected text (list 1), copied into
+// memory the caller frees; null when there is none.
+EM_JS(char*, page_text, (int list, int id), {
+    const text = list ? SparvikPage.selectedText(id) : SparvikPage.fieldText(id);
     if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
@@ -36,14 +38,6 @@ EM_JS(char*, page_field_text, (int id), {
     return copy;
 });
 EM_JS(int, page_selected_item, (int list), { return SparvikPage.selectedItem(list); });
-EM_JS(char*, page_selected_text, (int list), {
-    const text = SparvikPage.selectedText(list);
-    if (text === null) return 0;
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
 EM_JS(void, page_select_item, (int list, int position), { SparvikPage.selectItem(list, position); });
 EM_JS(void, page_set_picture, (int id, int width, int height, const unsigned char* rgba), {
     SparvikPage.setPicture(id, width, height, HEAPU8.slice(rgba, rgba + width * height * 4));
@@ -139,7 +133,7 @@ void WebToolkit::add_image(int id, Rect rect, int picture) {
 }
 
 std::optional<std::string> WebToolkit::field_text(int id) {
-    return taken(page_field_text(id));
+    return taken(page_text(0, id));
 }
 
 int WebToolkit::selected_item(int list_id) {
@@ -147,7 +141,7 @@ int WebToolkit::selected_item(int list_id) {
 }
 
 std::optional<std::string> WebToolkit::selected_text(int list_id) {
-    return taken(page_selected_text(list_id));
+    return taken(page_text(1, list_id));
 }
 
 void WebToolkit::select_item(int list_id, int position) {
@@ -157,8 +151,6 @@ void WebToolkit::select_item(int list_id, int position) {
 void WebToolkit::set_picture(int id, std::span<const unsigned char> png) {
     const auto picture = resources::decode_png(png);
     if (!picture) return;  // a picture that does not decode leaves the old one
-    const auto size = static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4;
-    if (picture->width <= 0 || picture->height <= 0 || picture->rgba.size() < size) return;
     page_set_picture(id, picture->width, picture->height, picture->rgba.data());
 }
 

@@ -8,8 +8,6 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 
 namespace sparvik::testing {
 
+using frame::contrast;
 using frame::QtToolkit;
 
 // Plays steps from a timer while the program blocks in its own loops; a step
@@ -70,17 +69,6 @@ inline void later(std::function<void()> action) {
 
 inline const std::string suffix =
     std::string(20, ' ') + "Brantholm - Skill through practice" + std::string(70, ' ') + "SPARVIK 0.44";
-
-// WCAG's contrast ratio of two colours, 1 to 21.
-inline double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 inline int run(QtToolkit& toolkit) {
     try {
