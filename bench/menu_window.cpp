@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fair yardstick for a program with a menu: the same 800 x 600 window
 // with a menu bar of 11 titles and 33 items, texts as long as the program's,
-// no picture; left at the first idle moment after it is shown.
+// no picture; left at the first idle moment after it is shown (see leave.h).
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QWidget>
 #include <initializer_list>
+
+#include "leave.h"
 
 namespace {
 
@@ -44,6 +45,6 @@ int main(int argc, char* argv[]) {
     }
     bar->setGeometry(0, 0, 800, bar->sizeHint().height());
     window.show();
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    bench::Leaver leaver([&window] { return &window; }, &QCoreApplication::quit);
     return QApplication::exec();
 }

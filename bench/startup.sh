@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against two yardsticks, a
 # minimal Qt window and the same window with the program's menu bar, run in
-# turn; then the opening of two calculator windows from the menu, the first
+# turn, to the first idle moment and to the first frame (bench/leave.h); then the opening of two calculator windows from the menu, the first
 # time and later times. Under the offscreen platform and a virtual X display.
 #   bench/startup.sh [BUILD_DIR]      (RUNS=21 by default)
 # The first calculator is chosen WAIT milliseconds after the main window's
@@ -51,7 +51,11 @@ calculator() {
 }
 
 measure() {
+    echo " to the first idle moment after the window is shown:"
     "$build/bench/startup_compare" "$runs" "$build/bench/minimal_window" "$build/bench/menu_window" \
+        "$build/bench/startup_probe" 2>/dev/null
+    echo " to the first idle moment after the window's first paint:"
+    FIRST_FRAME=1 "$build/bench/startup_compare" "$runs" "$build/bench/minimal_window" "$build/bench/menu_window" \
         "$build/bench/startup_probe" 2>/dev/null
     calculator EFF_OHM 59
     calculator RESCOL 386

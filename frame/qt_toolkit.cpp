@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -81,6 +83,40 @@ protected:
 private:
     std::function<void()> on_close_;
     std::function<void()> after_first_paint_;
+};
+
+// A picture decoded as it paints, a band of rows at a time, straight into
+// the window's drawing, down to the lowest row that needs painting: nothing
+// decoded is held between paints. Repaints are rare, as the window system
+// shows an uncovered window from what was drawn before.
+class PictureView : public QWidget {
+public:
+    explicit PictureView(std::span<const unsigned char> png) : png_(png) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        resources::PngRows rows(png_);
+        if (!rows.ok()) return;
+        const QRect wanted = event->rect() & QRect(0, 0, rows.width(), rows.height());
+        if (wanted.isEmpty()) return;
+        constexpr int band = 16;
+        QImage strip(rows.width(), band, QImage::Format_RGBA8888);
+        if (strip.isNull()) return;
+        QPainter painter(this);
+        for (int top = 0; top <= wanted.bottom(); top += band) {
+            const int count = std::min(band, rows.height() - top);
+            strip.reinterpretAsFormat(QImage::Format_RGBA8888);
+            if (!rows.read(strip.bits(), strip.bytesPerLine(), count)) return;
+            if (top + count <= wanted.top()) continue;
+            // Qt's own premultiplication: every pixel as drawing the whole
+            // picture at once would give.
+            strip.convertTo(QImage::Format_ARGB32_Premultiplied);
+            painter.drawImage(QPoint(0, top), strip, QRect(0, 0, rows.width(), count));
+        }
+    }
+
+private:
+    std::span<const unsigned char> png_;
 };
 
 // A label shows the lines of its word-wrapped text that fit whole in its
@@ -434,9 +470,8 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
     auto* box = find<QComboBox>(list);
     if (box == nullptr) return;
     const int selected = box->count() == 0 ? -1 : box->currentIndex();
-    const auto found = pictures_.find(picture);
-    if (found != pictures_.end()) {
-        box->addItem(QIcon(*found->second), qt_text(text));
+    if (const QPixmap* pixmap = picture_pixmap(picture)) {
+        box->addItem(QIcon(*pixmap), qt_text(text));
     } else {
         box->addItem(qt_text(text));
     }
@@ -445,11 +480,8 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
 }
 
 void QtToolkit::add_image(int id, Rect rect, int picture) {
-    auto* image = new QLabel;
-    const auto found = pictures_.find(picture);
-    if (found != pictures_.end()) image->setPixmap(*found->second);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(id, image, rect);
+    const auto source = sources_.find(picture);
+    place(id, new PictureView(source != sources_.end() ? source->second : std::span<const unsigned char>{}), rect);
 }
 
 std::optional<std::string> QtToolkit::field_text(int id) {
@@ -493,16 +525,27 @@ QImage QtToolkit::decode_image(std::span<const unsigned char> png) {
     return image;
 }
 
+// Only the header is read here. An image decodes as it paints and a list
+// item's picture when the item is added, so nothing decoded is held that is
+// not drawn with.
 void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
+    const auto source = sources_.find(id);
     // The program's bytes never change, so the same bytes make the same
     // picture: a window that loads its pictures on every opening finds them
-    // already there.
-    const auto source = sources_.find(id);
+    // already decoded.
     if (source != sources_.end() && source->second.data() == png.data() && source->second.size() == png.size()) return;
-    QImage image = decode_image(png);
-    if (image.isNull()) return;
+    if (!resources::PngRows(png).ok()) return;
     sources_[id] = png;
-    pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
+    pictures_.erase(id);
+}
+
+const QPixmap* QtToolkit::picture_pixmap(int id) {
+    if (const auto found = pictures_.find(id); found != pictures_.end()) return found->second.get();
+    const auto source = sources_.find(id);
+    if (source == sources_.end()) return nullptr;
+    QImage image = decode_image(source->second);
+    if (image.isNull()) return nullptr;
+    return (pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)))).get();
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {

@@ -94,12 +94,14 @@ private:
     T* find(int id) const;
     void enqueue(Event event);
     void warm_up();
+    // The picture given under `id`, decoded on first use; null when none.
+    const QPixmap* picture_pixmap(int id);
 
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     std::map<int, MenuBar> menu_bars_;
-    std::map<int, std::unique_ptr<QPixmap>> pictures_;
     std::map<int, std::span<const unsigned char>> sources_;  // the bytes each picture was last given
+    std::map<int, std::unique_ptr<QPixmap>> pictures_;       // those decoded for lists so far
     std::map<int, std::unique_ptr<QFont>> fonts_;
     std::unique_ptr<QFont> control_font_;  // none: the desktop's own
     std::deque<Event> queue_;

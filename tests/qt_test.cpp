@@ -6,16 +6,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "app/program.h"
@@ -30,6 +33,31 @@ namespace {
 using sparvik::frame::QtToolkit;
 using namespace sparvik::testing;
 
+const QColor face(40, 90, 160);
+
+// What an image control paints over a plain face; with `part`, only that
+// part of it is painted, and only that part is returned.
+QImage painted(QWidget* image, QRect part = {}) {
+    if (part.isNull()) part = image->rect();
+    QImage out(part.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(face);
+    image->render(&out, QPoint(), QRegion(part), QWidget::RenderFlags());
+    return out;
+}
+
+// The plain decode of a picture drawn whole over the same face, at once.
+QImage drawn_whole(std::span<const unsigned char> png) {
+    auto picture = sparvik::resources::decode_png(png);
+    if (!picture) return {};
+    const QImage plain(picture->rgba.data(), picture->width, picture->height, picture->width * 4,
+                       QImage::Format_RGBA8888);
+    QImage out(plain.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(face);
+    QPainter painter(&out);
+    painter.drawImage(QPoint(0, 0), plain.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return out;
+}
+
 TEST(RealWindows, MainWindowHasTitleLogoAndMenuBar) {
     QtToolkit toolkit;
     Driver driver({
@@ -43,20 +71,16 @@ TEST(RealWindows, MainWindowHasTitleLogoAndMenuBar) {
             EXPECT_NE(bar, nullptr);
             EXPECT_EQ(bar->actions().size(), 11);
             EXPECT_EQ(bar->actions().front()->text(), "Frekvens");
-            const auto* logo = control<QLabel>(toolkit, 6);
+            QWidget* logo = toolkit.control_widget(6);
             EXPECT_EQ(logo->size(), QSize(800, 600));
-            EXPECT_FALSE(logo->pixmap().isNull());
-            // Decoded in place into the pixmap's own format: the same picture
-            // as the plain RGBA decode, pixel for pixel.
-            if (auto picture = sparvik::resources::decode_png(sparvik::resources::logo_png)) {
-                const QImage plain(picture->rgba.data(), picture->width, picture->height, picture->width * 4,
-                                   QImage::Format_RGBA8888);
-                const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
-                EXPECT_TRUE(logo->pixmap().toImage().convertToFormat(premultiplied) ==
-                            plain.convertToFormat(premultiplied));
-            } else {
-                ADD_FAILURE() << "the logo does not decode";
-            }
+            // Decoded band by band as it paints: the same pixels as the plain
+            // decode drawn whole, for the whole picture and for a part that
+            // starts and ends inside bands.
+            const QImage whole = drawn_whole(sparvik::resources::logo_png);
+            EXPECT_FALSE(whole.isNull()) << "the logo does not decode";
+            EXPECT_TRUE(painted(logo) == whole);
+            const QRect part(100, 250, 300, 37);
+            EXPECT_TRUE(painted(logo, part) == whole.copy(part));
             EXPECT_EQ(logo->mapTo(main, QPoint(0, 0)), QPoint(0, bar->height())) << "the bar sits above the logo";
             EXPECT_EQ(toolkit.menu_action(359)->text(), "Parallell R & L - Serie C");
             main->close();  // the close box
@@ -193,14 +217,13 @@ TEST(RealWindows, FieldsAndBoxesKeepDesktopHabits) {
 }
 
 // A picture is whatever was last given under its identifier when an image
-// or list item takes it, however the toolkit decodes it (the logo on another
-// thread, the same bytes again not at all).
+// or list item takes it, however the toolkit decodes it (images as they
+// paint, list items when added, the same bytes again not at all).
 TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
     namespace r = sparvik::resources;
     QtToolkit toolkit;
     toolkit.open_window(1, "pictures");
-    const auto size = [&](int image) { return control<QLabel>(toolkit, image)->pixmap().size(); };
-    const auto top_left = [&](int image) { return control<QLabel>(toolkit, image)->pixmap().toImage().pixel(0, 0); };
+    const auto top_left = [&](int image) { return painted(toolkit.control_widget(image)).pixel(0, 0); };
 
     toolkit.set_picture(5, r::logo_png);
     toolkit.add_image(10, {0, 0, 800, 600}, 5);
@@ -214,10 +237,21 @@ TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
     toolkit.set_picture(5, r::band_blue_png);
     toolkit.add_image(14, {0, 0, 22, 20}, 5);
 
-    EXPECT_EQ(size(10), QSize(800, 600));
+    EXPECT_TRUE(painted(toolkit.control_widget(10)) == drawn_whole(r::logo_png));
     const QRgb red = qRgb(255, 26, 36), blue = qRgb(1, 119, 193);
     for (int image : {11, 12, 13}) EXPECT_EQ(top_left(image), red) << image;
     EXPECT_EQ(top_left(14), blue);
+
+    // A list item takes the picture of its moment too.
+    toolkit.add_list(20, {0, 0, 60, 20});
+    toolkit.add_list_item(20, "röd", 5, "");
+    toolkit.set_picture(5, r::band_red_png);
+    toolkit.add_list_item(20, "röd igen", 5, "");
+    const auto icon_top_left = [&](int item) {
+        return control<QComboBox>(toolkit, 20)->itemIcon(item).pixmap(QSize(22, 20)).toImage().pixel(0, 0);
+    };
+    EXPECT_EQ(icon_top_left(0), blue);
+    EXPECT_EQ(icon_top_left(1), red);
     toolkit.release_all();
 }
 
