@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -63,9 +64,10 @@ QFont pinned(QFont font) {
 // decides in its own loop whether anything closes.
 class TopWindow : public QWidget {
 public:
-    explicit TopWindow(std::function<void()> on_close)
-        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-          on_close_(std::move(on_close)) {}
+    TopWindow()
+        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {}
+
+    void on_close(std::function<void()> asked) { on_close_ = std::move(asked); }
 
     // Runs once, when the program is next idle after the window's first paint.
     void after_first_paint(std::function<void()> work) { after_first_paint_ = std::move(work); }
@@ -73,7 +75,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        on_close_();
+        if (on_close_) on_close_();
     }
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
@@ -334,15 +336,24 @@ void QtToolkit::enqueue(Event event) {
     if (waiting_ != nullptr) waiting_->quit();
 }
 
-void QtToolkit::open_window(int id, std::string_view title) {
-    if (windows_.count(id) != 0) close_window(id);
-    auto* frame = new TopWindow([this, id] { enqueue({Event::Kind::Close, id, id}); });
-    frame->setWindowTitle(qt_text(title));
+QWidget* QtToolkit::new_frame() const {
+    auto* frame = new TopWindow;
     frame->setFixedSize(window_width, window_height);
     if (control_font_) frame->setFont(*control_font_);  // the controls take it from their window
     // The button face, from whatever palette is in force at the moment.
     frame->setBackgroundRole(QPalette::Button);
     frame->setAutoFillBackground(true);
+    return frame;
+}
+
+void QtToolkit::open_window(int id, std::string_view title) {
+    if (windows_.count(id) != 0) close_window(id);
+    // The frame kept from the last calculator closed, when there is one: a
+    // new top-level window costs a window system round trips and a new
+    // drawing buffer, under X about 2 ms of every opening.
+    auto* frame = static_cast<TopWindow*>(spare_ != nullptr ? std::exchange(spare_, nullptr) : new_frame());
+    frame->on_close([this, id] { enqueue({Event::Kind::Close, id, id}); });
+    frame->setWindowTitle(qt_text(title));
 
     auto* client = new QWidget(frame);
     client->setGeometry(0, 0, window_width, window_height);
@@ -361,20 +372,30 @@ void QtToolkit::open_window(int id, std::string_view title) {
 }
 
 // What a calculator window's controls need the first time they are made:
-// the control font loaded, each kind of control polished by the style. Done
-// once on scratch controls that are never shown, while the program is idle
-// after its first window appeared, so the first calculator opens as quickly
-// as later ones.
+// the control font loaded, each kind of control polished by the style, the
+// font's letters drawn once into its glyph cache, and a frame. Done once on
+// scratch controls that are never shown, while the program is idle after
+// its first window appeared, so the first calculator opens as quickly as
+// later ones.
 void QtToolkit::warm_up() {
     QWidget scratch;
     if (control_font_) scratch.setFont(*control_font_);
-    const QString text = QStringLiteral("Beräkna 0123456789");
-    const std::initializer_list<QWidget*> controls = {new Label(text), new Field(text), new QPushButton(text),
+    QString letters = QStringLiteral("åäöÅÄÖ");
+    for (char16_t c = u' '; c <= u'~'; ++c) letters += QChar(c);
+    const std::initializer_list<QWidget*> controls = {new Label(letters), new Field(letters), new QPushButton(letters),
                                                       new List(nullptr)};
     for (QWidget* control : controls) {
         control->setParent(&scratch);
         control->ensurePolished();
-        control->sizeHint();
+        control->resize(control->sizeHint());
+    }
+    QImage drawn(scratch.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.render(&drawn);
+    if (spare_ == nullptr) {
+        spare_ = new_frame();
+        // The window system's window and its drawing buffer, not shown.
+        spare_->winId();
+        if (QBackingStore* store = spare_->backingStore()) store->resize(spare_->size());
     }
 }
 
@@ -385,7 +406,16 @@ void QtToolkit::close_window(int id) {
     for (auto bar = menu_bars_.begin(); bar != menu_bars_.end();) {
         bar = bar->second.window == id ? menu_bars_.erase(bar) : std::next(bar);
     }
-    delete it->second.frame;
+    // A plain frame is kept, hidden and empty, for the next window; a main
+    // window with its menu bar is not worth keeping.
+    if (spare_ == nullptr && it->second.menu_bar == nullptr && it->second.frame->layout() == nullptr) {
+        spare_ = it->second.frame;
+        spare_->hide();
+        static_cast<TopWindow*>(spare_)->on_close(nullptr);
+        delete it->second.client;
+    } else {
+        delete it->second.frame;
+    }
     windows_.erase(it);
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [id](const Event& e) { return e.window == id; }),
                  queue_.end());
@@ -664,6 +694,7 @@ void QtToolkit::release_all() {
     sources_.clear();
     for (auto& entry : windows_) delete entry.second.frame;
     windows_.clear();
+    delete std::exchange(spare_, nullptr);
     controls_.clear();
     menu_bars_.clear();
     pictures_.clear();

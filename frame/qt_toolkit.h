@@ -94,6 +94,7 @@ private:
     T* find(int id) const;
     void enqueue(Event event);
     void warm_up();
+    QWidget* new_frame() const;
     // The picture given under `id`, decoded on first use; null when none.
     const QPixmap* picture_pixmap(int id);
 
@@ -109,6 +110,7 @@ private:
     bool stopped_ = false;
     int current_window_ = -1;  // the window new controls belong to
     bool warmed_up_ = false;
+    QWidget* spare_ = nullptr;  // a hidden empty frame for the next window
 };
 
 }  // namespace sparvik::frame

@@ -255,6 +255,40 @@ TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
     toolkit.release_all();
 }
 
+// Closing a window may keep its frame, hidden, for the next one: the next
+// window shows its own title and controls only, its close box asks for it,
+// and a main window's menu bar never comes back with it.
+TEST(RealWindows, NextWindowShowsOnlyItsOwn) {
+    QtToolkit toolkit;
+    toolkit.open_window(0, "MAIN");
+    toolkit.add_menu_bar(1, 0);
+    toolkit.add_menu_title(1, "Frekvens");
+    toolkit.close_window(0);
+    toolkit.open_window(10, "first");
+    toolkit.add_label(11, {10, 10, 100, 20}, "one");
+    toolkit.add_field(12, {120, 10, 100, 20}, "1");
+    toolkit.close_window(10);
+    toolkit.open_window(20, "second");
+    toolkit.add_label(21, {10, 40, 100, 20}, "two");
+
+    QWidget* second = toolkit.window_widget(20);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(toolkit.window_widget(10), nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->windowTitle().toStdString(), "second");
+    EXPECT_EQ(second->findChildren<QMenuBar*>().size(), 0);
+    EXPECT_EQ(second->findChildren<QLineEdit*>().size(), 0);
+    QStringList labels;
+    for (const QLabel* label : second->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_EQ(labels, QStringList{"two"});
+
+    second->close();
+    const auto asked = toolkit.wait_event();
+    EXPECT_EQ(asked.kind, sparvik::frame::Event::Kind::Close);
+    EXPECT_EQ(asked.window, 20);
+    toolkit.release_all();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
