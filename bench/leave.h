@@ -22,7 +22,7 @@ public:
     // window after this is set up.
     Leaver(std::function<QWidget*()> window, std::function<void()> leave)
         : QObject(QCoreApplication::instance()), window_(std::move(window)), leave_(std::move(leave)) {
-        if (qEnvironmentVariableIsSet("FIRST_FRAME")) {
+        if (!qEnvironmentVariableIsEmpty("FIRST_FRAME")) {
             QCoreApplication::instance()->installEventFilter(this);
         } else {
             QTimer::singleShot(0, this, leave_);

@@ -389,13 +389,23 @@ void QtToolkit::warm_up() {
         control->ensurePolished();
         control->resize(control->sizeHint());
     }
+    scratch.resize(scratch.childrenRect().size());
     QImage drawn(scratch.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.render(&drawn);
     if (spare_ == nullptr) {
         spare_ = new_frame();
-        // The window system's window and its drawing buffer, not shown.
+        // The window system's window and its drawing buffer, filled once so
+        // that its memory is there before the first calculator draws; not
+        // shown. A calculator needs the buffer anyway, and the kept frame
+        // holds it after the first one closes.
         spare_->winId();
-        if (QBackingStore* store = spare_->backingStore()) store->resize(spare_->size());
+        if (QBackingStore* store = spare_->backingStore()) {
+            const QRect all(QPoint(0, 0), spare_->size());
+            store->resize(all.size());
+            store->beginPaint(all);
+            if (QPaintDevice* device = store->paintDevice()) QPainter(device).fillRect(all, spare_->palette().button());
+            store->endPaint();
+        }
     }
 }
 
