@@ -97,6 +97,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        // Bands land exactly where the whole picture's rows would only when
+        // each row covers whole device rows. Under a fractional scale the
+        // picture is decoded whole for the paint and drawn at once.
+        const QTransform& device = painter.deviceTransform();
+        if (device.type() > QTransform::TxScale || device.m11() != std::round(device.m11()) ||
+            device.m22() != std::round(device.m22())) {
+            if (const QImage whole = QtToolkit::decode_image(png_); !whole.isNull()) painter.drawImage(QPoint(0, 0), whole);
+            return;
+        }
         resources::PngRows rows(png_);
         if (!rows.ok()) return;
         const QRect wanted = event->rect() & QRect(0, 0, rows.width(), rows.height());
@@ -104,7 +114,6 @@ protected:
         constexpr int band = 16;
         QImage strip(rows.width(), band, QImage::Format_RGBA8888);
         if (strip.isNull()) return;
-        QPainter painter(this);
         for (int top = 0; top <= wanted.bottom(); top += band) {
             const int count = std::min(band, rows.height() - top);
             strip.reinterpretAsFormat(QImage::Format_RGBA8888);

@@ -35,23 +35,26 @@ using namespace sparvik::testing;
 
 const QColor face(40, 90, 160);
 
-// What an image control paints over a plain face; with `part`, only that
-// part of it is painted, and only that part is returned.
-QImage painted(QWidget* image, QRect part = {}) {
+// What an image control paints over a plain face, on a screen of the given
+// scale; with `part`, only that part of it is painted, and only that part is
+// returned.
+QImage painted(QWidget* image, QRect part = {}, double scale = 1) {
     if (part.isNull()) part = image->rect();
-    QImage out(part.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage out(part.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(scale);
     out.fill(face);
     image->render(&out, QPoint(), QRegion(part), QWidget::RenderFlags());
     return out;
 }
 
 // The plain decode of a picture drawn whole over the same face, at once.
-QImage drawn_whole(std::span<const unsigned char> png) {
+QImage drawn_whole(std::span<const unsigned char> png, double scale = 1) {
     auto picture = sparvik::resources::decode_png(png);
     if (!picture) return {};
     const QImage plain(picture->rgba.data(), picture->width, picture->height, picture->width * 4,
                        QImage::Format_RGBA8888);
-    QImage out(plain.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage out(plain.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(scale);
     out.fill(face);
     QPainter painter(&out);
     painter.drawImage(QPoint(0, 0), plain.convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -81,6 +84,11 @@ TEST(RealWindows, MainWindowHasTitleLogoAndMenuBar) {
             EXPECT_TRUE(painted(logo) == whole);
             const QRect part(100, 250, 300, 37);
             EXPECT_TRUE(painted(logo, part) == whole.copy(part));
+            // Screens scaled by a fraction map bands onto device rows
+            // differently from the whole picture; it must not show.
+            for (const double scale : {1.1, 1.25, 2.0}) {
+                EXPECT_TRUE(painted(logo, {}, scale) == drawn_whole(sparvik::resources::logo_png, scale)) << scale;
+            }
             EXPECT_EQ(logo->mapTo(main, QPoint(0, 0)), QPoint(0, bar->height())) << "the bar sits above the logo";
             EXPECT_EQ(toolkit.menu_action(359)->text(), "Parallell R & L - Serie C");
             main->close();  // the close box
