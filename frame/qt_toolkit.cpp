@@ -358,7 +358,7 @@ QWidget* QtToolkit::new_frame() const {
 void QtToolkit::open_window(int id, std::string_view title) {
     if (windows_.count(id) != 0) close_window(id);
     // The frame kept from the last calculator closed, when there is one: a
-    // new top-level window costs a window system round trips and a new
+    // new top-level window costs round trips to the window system and a new
     // drawing buffer, under X about 2 ms of every opening.
     auto* frame = static_cast<TopWindow*>(spare_ != nullptr ? std::exchange(spare_, nullptr) : new_frame());
     frame->on_close([this, id] { enqueue({Event::Kind::Close, id, id}); });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -60,6 +62,58 @@ TEST(PngDecode, RefusedOrTooNarrowMemoryGivesNothing) {
     }
     EXPECT_FALSE(
         decode_png(sparvik::resources::band_gold_png, [](int, int) { return sparvik::resources::RowMemory{}; }));
+}
+
+// A PNG of `width` x `height` RGBA pixels (each byte its own index), written
+// by libpng in memory, interlaced or not.
+std::vector<unsigned char> png_of(int width, int height, bool interlaced) {
+    std::vector<unsigned char> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            auto* bytes = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(p));
+            bytes->insert(bytes->end(), data, data + length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < height; ++y) rows.push_back(pixels.data() + std::size_t(y) * std::size_t(width) * 4);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+TEST(PngRows, BandsAddUpToTheWholePictureAndNoMore) {
+    for (const bool interlaced : {false, true}) {
+        const std::vector<unsigned char> png = png_of(5, 9, interlaced);
+        const auto whole = decode_png(png);
+        ASSERT_TRUE(whole) << interlaced;
+        EXPECT_EQ(whole->rgba[4 * 5 * 9 - 1], (4 * 5 * 9 - 1) & 0xFF) << interlaced;
+
+        sparvik::resources::PngRows rows(png);
+        ASSERT_TRUE(rows.ok());
+        std::vector<unsigned char> banded(whole->rgba.size());
+        const std::ptrdiff_t stride = 5 * 4;
+        if (interlaced) {
+            // Its rows come in seven passes: only a whole read can give them.
+            EXPECT_FALSE(rows.read(banded.data(), stride, 4));
+            EXPECT_FALSE(rows.ok());
+            continue;
+        }
+        for (int top = 0; top < 9; top += 4) {
+            EXPECT_TRUE(rows.read(banded.data() + top * stride, stride, std::min(4, 9 - top))) << top;
+        }
+        EXPECT_EQ(banded, whole->rgba);
+        EXPECT_FALSE(rows.read(banded.data(), stride, 1)) << "past the last row";
+        EXPECT_FALSE(rows.ok());
+    }
 }
 
 }  // namespace
