@@ -611,8 +611,8 @@ void QtToolkit::set_font(int control, int font) {
 void QtToolkit::set_text_colour(int control, std::uint32_t rgb) {
     auto* label = dynamic_cast<Label*>(control_widget(control));
     if (label == nullptr) return;
-    label->set_colour(QColor(static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU),
-                             static_cast<int>((rgb >> 16U) & 0xFFU)));
+    const Rgb parts = rgb_parts(rgb);
+    label->set_colour(QColor(parts.red, parts.green, parts.blue));
 }
 
 void QtToolkit::set_accessible_name(int control, std::string_view name, int label) {

@@ -21,6 +21,16 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A text colour as the tables give it, r + g*256 + b*65536, in its parts.
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+constexpr Rgb rgb_parts(std::uint32_t rgb) {
+    return {static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU), static_cast<int>((rgb >> 16U) & 0xFFU)};
+}
+
 // A decoded picture: 8-bit RGBA, rows top to bottom, not premultiplied.
 struct Picture {
     int width = 0;

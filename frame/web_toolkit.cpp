@@ -163,8 +163,8 @@ void WebToolkit::set_font(int control, int font) {
 }
 
 void WebToolkit::set_text_colour(int control, std::uint32_t rgb) {
-    page_set_text_colour(control, static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU),
-                         static_cast<int>((rgb >> 16U) & 0xFFU));
+    const Rgb parts = rgb_parts(rgb);
+    page_set_text_colour(control, parts.red, parts.green, parts.blue);
 }
 
 void WebToolkit::set_accessible_name(int control, std::string_view name, int label_id) {
