@@ -426,8 +426,9 @@ void QtToolkit::close_window(int id) {
         bar = bar->second.window == id ? menu_bars_.erase(bar) : std::next(bar);
     }
     // A plain frame is kept, hidden and empty, for the next window; a main
-    // window with its menu bar is not worth keeping.
-    if (spare_ == nullptr && it->second.menu_bar == nullptr && it->second.frame->layout() == nullptr) {
+    // window with its menu bar (and the layout that holds it) is not worth
+    // keeping.
+    if (spare_ == nullptr && it->second.menu_bar == nullptr) {
         spare_ = it->second.frame;
         spare_->hide();
         static_cast<TopWindow*>(spare_)->on_close(nullptr);
