@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QImage>
-#include <QLabel>
 #include <deque>
 #include <map>
 #include <memory>
