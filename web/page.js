@@ -227,6 +227,11 @@ const SparvikPage = (() => {
 
   function addControl(kindIndex, id, x, y, width, height, text) {
     const kind = KIND[kindIndex];
+    // Only the control now under `id` reports: a replaced one is gone.
+    const reportFrom = (element) => () => {
+      const entry = controls.get(id);
+      if (entry && entry.element === element) enqueue(EVENT.control, id, entry.window);
+    };
     if (kind === 'label') {
       const element = document.createElement('div');
       element.id = newId('label');
@@ -240,19 +245,13 @@ const SparvikPage = (() => {
       element.spellcheck = false;
       element.autocomplete = 'off';
       element.setAttribute('autocapitalize', 'off');
-      element.addEventListener('input', () => {
-        const entry = controls.get(id);
-        if (entry && entry.element === element) enqueue(EVENT.control, id, entry.window);
-      });
+      element.addEventListener('input', reportFrom(element));
       addToWindow(id, element, kind, x, y, width, height, {});
     } else if (kind === 'button') {
       const element = document.createElement('button');
       element.type = 'button';
       element.textContent = text;
-      element.addEventListener('click', () => {
-        const entry = controls.get(id);
-        if (entry && entry.element === element) enqueue(EVENT.control, id, entry.window);
-      });
+      element.addEventListener('click', reportFrom(element));
       addToWindow(id, element, kind, x, y, width, height, {});
     } else if (kind === 'list') {
       addList(id, x, y, width, height);
