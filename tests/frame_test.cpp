@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <tuple>
 
 #include "app/program.h"
 #include "calculators/calculators.h"
+#include "calculators/heading_fonts.h"
 #include "frame/calculator.h"
 #include "frame/scripted_toolkit.h"
 #include "tests/replay_support.h"
@@ -241,6 +244,40 @@ TEST(CalculatorWindow, ScreenReadersTellGroupsNotesAndColours) {
         EXPECT_EQ(names, (std::vector<std::string>{"svart", "brun", "röd", "orange", "gul", "grön", "blå", "violett",
                                                    "grå", "vit", "silver", "guld"}));
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The program draws the heading fonts' letters while idle, before any
+// calculator opens; a font missing from them makes its window's first
+// opening pay for loading it.
+TEST(CalculatorWindow, EveryFontShownIsOneThatIsPreparedAhead) {
+    std::set<std::tuple<std::string, int, bool>> prepared;
+    for (const auto& font : sparvik::heading_fonts::all) prepared.insert({std::string(font.face), font.points, font.bold});
+    int shown = 0;
+    for (const int item : every_menu_item()) {
+        ScriptedToolkit toolkit;
+        bool chosen = false;
+        toolkit.set_feed([&](ScriptedToolkit& t) {
+            if (!chosen) return chosen = t.choose_menu(item);
+            for (int id : t.window(item + 1)->controls) {
+                if (const int font = t.control(id)->font; font >= 0) {
+                    const auto* spec = t.font(font);
+                    EXPECT_TRUE(spec != nullptr && prepared.count({spec->face, spec->points, spec->bold}) == 1)
+                        << "control " << id;
+                    ++shown;
+                }
+            }
+            return false;
+        });
+        try {
+            sparvik::app::run_program(toolkit);
+        } catch (const sparvik::frame::Stopped&) {
+        }
+    }
+    EXPECT_EQ(shown, 3);  // the About window's heading and the colour code's two
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,6 +44,18 @@ void look_at(void (*procedure)(frame::Shell&), int close, Look look) {
     procedure(shell);
     EXPECT_TRUE(looked);
     EXPECT_EQ(toolkit.open_windows(), std::vector<int>{0}) << "\"Stäng\" left its window open";
+}
+
+// Each window's menu item once, in menu order (a few items stand under two
+// titles).
+inline std::vector<int> every_menu_item() {
+    std::vector<int> items;
+    for (const auto& title : app::menu()) {
+        for (const auto& item : title.items) {
+            if (std::find(items.begin(), items.end(), item.id) == items.end()) items.push_back(item.id);
+        }
+    }
+    return items;
 }
 
 inline std::vector<Shown> opened_window(int menu, int window) {

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: a heading, six lines about the collection and "Stäng".
 #include "calculators/calculators.h"
+#include "calculators/heading_fonts.h"
 
 namespace sparvik {
 namespace {
 
 using frame::Kind;
 
-constexpr int heading_font = 23;
+constexpr int heading_font = heading_fonts::about.id;
 constexpr std::uint32_t black = 0;
 
-constexpr frame::Font fonts[] = {{heading_font, "Arial", 12, true}};
+constexpr frame::Font fonts[] = {heading_fonts::about};
 
 constexpr frame::Control black_label(int id, int y, std::string_view text, int font = -1) {
     return {Kind::Label, id, 120, y, 600, 20, text, std::nullopt, {}, -1, font, black};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
+#include "calculators/heading_fonts.h"
 #include "numbers/number_text.h"
 #include "resources/embedded.h"
 
@@ -15,11 +16,11 @@ namespace {
 
 using frame::Kind;
 
-constexpr int heading_font = 22;
+constexpr int heading_font = heading_fonts::colour_code.id;
 constexpr std::uint32_t black = 0;
 constexpr int first_picture = 9;
 
-constexpr frame::Font fonts[] = {{heading_font, "Arial", 10, true}};
+constexpr frame::Font fonts[] = {heading_fonts::colour_code};
 
 // Black to white carry their digit as position; silver and gold follow in the
 // four-band multiplier list only.
