@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QIcon>
 #include <QImage>
@@ -86,6 +87,47 @@ private:
     std::function<void()> on_close_;
     std::function<void()> after_first_paint_;
 };
+
+// Every letter the calculators' texts use.
+QString every_letter() {
+    QString letters = QStringLiteral("åäöÅÄÖ");
+    for (char16_t c = u' '; c <= u'~'; ++c) letters += QChar(c);
+    return letters;
+}
+
+// Each letter at each quarter-pixel offset. With slight hinting a font
+// caches a glyph for every letter and every quarter of a pixel it starts
+// at, so text drawn once fills only part of the cache.
+class LetterSheet : public QWidget {
+public:
+    explicit LetterSheet(const QFont& font) : letters_(every_letter()) {
+        setFont(font);
+        resize(40, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal baseline = QFontMetricsF(font()).ascent();
+        for (const QChar letter : letters_) {
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                painter.drawText(QPointF(quarter / 4.0, baseline), QString(letter));
+            }
+        }
+    }
+
+private:
+    QString letters_;
+};
+
+// Paints a widget that is never shown into a scratch image at the screen's
+// scale, as glyphs are cached for each scale.
+void draw_off_screen(QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage drawn((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    widget.render(&drawn);
+}
 
 // A picture decoded as it paints, a band of rows at a time, straight into
 // the window's drawing, down to the lowest row that needs painting: nothing
@@ -381,16 +423,16 @@ void QtToolkit::open_window(int id, std::string_view title) {
 }
 
 // What a calculator window's controls need the first time they are made:
-// the control font loaded, each kind of control polished by the style, the
-// font's letters drawn once into its glyph cache, and a frame. Done once on
+// each kind of control polished by the style and drawn once, and a frame;
+// then, one font at each idle moment, every letter drawn into the glyph
+// caches of the control font and of the fonts windows will load. Done on
 // scratch controls that are never shown, while the program is idle after
 // its first window appeared, so the first calculator opens as quickly as
 // later ones.
 void QtToolkit::warm_up() {
     QWidget scratch;
     if (control_font_) scratch.setFont(*control_font_);
-    QString letters = QStringLiteral("åäöÅÄÖ");
-    for (char16_t c = u' '; c <= u'~'; ++c) letters += QChar(c);
+    const QString letters = every_letter();
     const std::initializer_list<QWidget*> controls = {new Label(letters), new Field(letters), new QPushButton(letters),
                                                       new List(nullptr)};
     for (QWidget* control : controls) {
@@ -399,8 +441,7 @@ void QtToolkit::warm_up() {
         control->resize(control->sizeHint());
     }
     scratch.resize(scratch.childrenRect().size());
-    QImage drawn(scratch.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.render(&drawn);
+    draw_off_screen(scratch);
     if (spare_ == nullptr) {
         spare_ = new_frame();
         // The window system's window and its drawing buffer, filled once so
@@ -416,6 +457,16 @@ void QtToolkit::warm_up() {
             store->endPaint();
         }
     }
+    if (control_font_) expected_fonts_.insert(expected_fonts_.begin(), *control_font_);
+    QTimer::singleShot(0, idle_.get(), [this] { warm_letters(0); });
+}
+
+// About 5 ms a font: spread over idle moments, a click never waits long.
+void QtToolkit::warm_letters(std::size_t font) {
+    if (font >= expected_fonts_.size()) return;
+    LetterSheet sheet(expected_fonts_[font]);
+    draw_off_screen(sheet);
+    QTimer::singleShot(0, idle_.get(), [this, font] { warm_letters(font + 1); });
 }
 
 void QtToolkit::close_window(int id) {
@@ -601,6 +652,10 @@ const QPixmap* QtToolkit::picture_pixmap(int id) {
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {
     auto font = std::make_unique<QFont>(pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal)));
     fonts_[id] = std::move(font);
+}
+
+void QtToolkit::expect_font(std::string_view face, int points, bool bold) {
+    expected_fonts_.push_back(pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal)));
 }
 
 void QtToolkit::set_font(int control, int font) {

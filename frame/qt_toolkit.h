@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <deque>
 #include <map>
 #include <memory>
@@ -59,6 +60,11 @@ public:
     void show_result(std::string_view title, std::string_view text) override;
     void release_all() override;
 
+    // A font that a window will load later: its letters are drawn once off
+    // screen while the program is idle after its first window appeared, so
+    // the first window that uses it opens as quickly as later ones.
+    void expect_font(std::string_view face, int points, bool bold);
+
     // A PNG decoded straight into an image in the format Qt draws fastest;
     // a null image when it does not decode.
     static QImage decode_image(std::span<const unsigned char> png);
@@ -93,6 +99,7 @@ private:
     T* find(int id) const;
     void enqueue(Event event);
     void warm_up();
+    void warm_letters(std::size_t font);
     QWidget* new_frame() const;
     // The picture given under `id`, decoded on first use; null when none.
     const QPixmap* picture_pixmap(int id);
@@ -104,6 +111,8 @@ private:
     std::map<int, std::unique_ptr<QPixmap>> pictures_;       // those decoded for lists so far
     std::map<int, std::unique_ptr<QFont>> fonts_;
     std::unique_ptr<QFont> control_font_;  // none: the desktop's own
+    std::vector<QFont> expected_fonts_;  // the control font first once warming up
+    std::unique_ptr<QObject> idle_ = std::make_unique<QObject>();  // owns the warm-up's later steps
     std::deque<Event> queue_;
     QEventLoop* waiting_ = nullptr;
     bool stopped_ = false;
