@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <map>
-#include <set>
 
 #include "frame/scripted_toolkit.h"
 #include "tests/qt_support.h"
+#include "tests/window_support.h"
 #include "tests/replay_support.h"
 
 namespace {
@@ -229,12 +229,7 @@ void compare_controls(QtToolkit& toolkit, const Expected& e) {
 
 TEST(RealWindows, EveryWindowAgreesWithTheScriptedToolkit) {
     std::vector<Expected> windows;
-    std::set<int> seen;
-    for (const auto& title : sparvik::app::menu()) {
-        for (const auto& item : title.items) {
-            if (seen.insert(item.id).second) windows.push_back(scripted(item.id));
-        }
-    }
+    for (const int item : every_menu_item()) windows.push_back(scripted(item));
     ASSERT_EQ(windows.size(), 30U);
 
     QtToolkit toolkit;

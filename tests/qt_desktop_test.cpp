@@ -20,25 +20,13 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "tests/qt_support.h"
+#include "tests/window_support.h"
 
 namespace {
 
 using namespace sparvik::testing;
-
-// Every window once, in menu order.
-std::vector<int> every_window() {
-    std::vector<int> items;
-    std::set<int> seen;
-    for (const auto& title : sparvik::app::menu()) {
-        for (const auto& item : title.items) {
-            if (seen.insert(item.id).second) items.push_back(item.id);
-        }
-    }
-    return items;
-}
 
 // What a theme does to a running program: a much larger font for the
 // application and for each class of widget, and a dark palette.
@@ -116,7 +104,7 @@ void expect_readable(QWidget* window) {
 
 TEST(Desktop, ThemeFontsAndPalettesChangeNoLayout) {
     QtToolkit toolkit;
-    const std::vector<int> items = every_window();
+    const std::vector<int> items = every_menu_item();
     std::size_t current = 0;
     Theme theme;
     std::map<QWidget*, Look> before;
