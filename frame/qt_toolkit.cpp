@@ -88,6 +88,11 @@ private:
     std::function<void()> after_first_paint_;
 };
 
+// A font as a window's table names it.
+QFont table_font(std::string_view face, int points, bool bold) {
+    return pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal));
+}
+
 // Every letter the calculators' texts use.
 QString every_letter() {
     QString letters = QStringLiteral("åäöÅÄÖ");
@@ -650,12 +655,11 @@ const QPixmap* QtToolkit::picture_pixmap(int id) {
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {
-    auto font = std::make_unique<QFont>(pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal)));
-    fonts_[id] = std::move(font);
+    fonts_[id] = std::make_unique<QFont>(table_font(face, points, bold));
 }
 
 void QtToolkit::expect_font(std::string_view face, int points, bool bold) {
-    expected_fonts_.push_back(pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal)));
+    expected_fonts_.push_back(table_font(face, points, bold));
 }
 
 void QtToolkit::set_font(int control, int font) {
