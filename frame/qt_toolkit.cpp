@@ -182,21 +182,27 @@ private:
 // second.
 class Label : public QLabel {
 public:
-    explicit Label(QString text) : full_(std::move(text)) {
+    explicit Label(QString text) : QLabel(text), full_(std::move(text)) {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setAccessibleName(full_);
-        fit();
     }
 
 protected:
+    // Fitted when shown, and again when its size or font changes while
+    // shown: a label is made, put in its window and sized before it shows,
+    // and each of those steps would lay its text out again.
+    void showEvent(QShowEvent* event) override {
+        QLabel::showEvent(event);
+        fit();
+    }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
-        fit();
+        if (isVisible()) fit();
     }
     void changeEvent(QEvent* event) override {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange) fit();
+        if (event->type() == QEvent::FontChange && isVisible()) fit();
     }
 
 public:

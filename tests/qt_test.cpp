@@ -297,6 +297,31 @@ TEST(RealWindows, NextWindowShowsOnlyItsOwn) {
     toolkit.release_all();
 }
 
+// A label shows the whole lines of its text that fit in its box, fitted
+// again when its font changes.
+TEST(RealWindows, LabelsShowTheWholeLinesThatFit) {
+    const std::string text = "Välj de olika färger som finns på motståndet och klicka på Beräkna.";
+    QtToolkit toolkit;
+    toolkit.open_window(0, "MAIN");
+    toolkit.add_label(1, {10, 10, 150, 20}, text);
+    toolkit.add_label(2, {10, 40, 100, 40}, text);
+    toolkit.add_label(3, {10, 110, 700, 20}, text);
+    const auto shown = [&](int id) { return control<QLabel>(toolkit, id)->text().toStdString(); };
+    const std::string one_row = shown(1);
+    const std::string two_rows = shown(2);
+    EXPECT_EQ(shown(3), text);
+    EXPECT_FALSE(one_row.empty());
+    EXPECT_LT(one_row.size(), two_rows.size());
+    EXPECT_LT(two_rows.size(), text.size());
+    EXPECT_EQ(text.substr(0, two_rows.size()), two_rows);
+    EXPECT_TRUE(one_row.back() == ' ' || text[one_row.size()] == ' ') << "cut inside a word: " << one_row;
+
+    toolkit.load_font(9, "Arial", 14, true);
+    toolkit.set_font(1, 9);
+    EXPECT_LT(shown(1).size(), one_row.size());
+    toolkit.release_all();
+}
+
 // The work done while idle after the first window is drawn shows no window
 // of its own, and a toolkit gone before it is done leaves none of it to run.
 TEST(RealWindows, IdleWorkShowsNothingAndEndsWithItsToolkit) {
