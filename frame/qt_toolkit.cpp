@@ -182,9 +182,10 @@ private:
 // second.
 class Label : public QLabel {
 public:
-    explicit Label(QString text) : QLabel(text), full_(std::move(text)) {
+    explicit Label(QString text) : full_(std::move(text)) {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setText(full_);  // all of it until it shows and is fitted
         setAccessibleName(full_);
     }
 
