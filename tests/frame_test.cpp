@@ -252,24 +252,17 @@ TEST(CalculatorWindow, EveryFontShownIsOneThatIsPreparedAhead) {
     for (const auto& font : sparvik::heading_fonts::all) prepared.insert({std::string(font.face), font.points, font.bold});
     int shown = 0;
     for (const int item : every_menu_item()) {
-        ScriptedToolkit toolkit;
-        bool chosen = false;
-        toolkit.set_feed([&](ScriptedToolkit& t) {
-            if (!chosen) return chosen = t.choose_menu(item);
+        look_from_menu(item, [&](const ScriptedToolkit& t) {
             for (int id : t.window(item + 1)->controls) {
                 if (const int font = t.control(id)->font; font >= 0) {
-                    const auto* spec = t.font(font);
-                    EXPECT_TRUE(spec != nullptr && prepared.count({spec->face, spec->points, spec->bold}) == 1)
+                    const auto* loaded = t.font(font);
+                    EXPECT_TRUE(loaded != nullptr &&
+                                prepared.count({loaded->face, loaded->points, loaded->bold}) == 1)
                         << "control " << id;
                     ++shown;
                 }
             }
-            return false;
         });
-        try {
-            sparvik::app::run_program(toolkit);
-        } catch (const sparvik::frame::Stopped&) {
-        }
     }
     EXPECT_EQ(shown, 3);  // the About window's heading and the colour code's two
 }

@@ -58,12 +58,28 @@ inline std::vector<int> every_menu_item() {
     return items;
 }
 
-inline std::vector<Shown> opened_window(int menu, int window) {
+// Runs the program, chooses menu item `menu` and lets `look` inspect what
+// the toolkit shows once the program waits; the session ends there, with the
+// window still open.
+template <class Look>
+void look_from_menu(int menu, Look look) {
     frame::ScriptedToolkit toolkit;
-    std::vector<Shown> shown;
     bool chosen = false;
     toolkit.set_feed([&](frame::ScriptedToolkit& t) {
         if (!chosen) return chosen = t.choose_menu(menu);
+        look(t);
+        return false;
+    });
+    try {
+        app::run_program(toolkit);
+    } catch (const frame::Stopped&) {
+        // the script ends with the window still open
+    }
+}
+
+inline std::vector<Shown> opened_window(int menu, int window) {
+    std::vector<Shown> shown;
+    look_from_menu(menu, [&](const frame::ScriptedToolkit& t) {
         if (const auto* w = t.window(window)) {
             for (int id : w->controls) {
                 const auto* c = t.control(id);
@@ -72,13 +88,7 @@ inline std::vector<Shown> opened_window(int menu, int window) {
                 shown.push_back({c->kind, id, c->rect, text});
             }
         }
-        return false;
     });
-    try {
-        app::run_program(toolkit);
-    } catch (const frame::Stopped&) {
-        // the script ends with the window still open
-    }
     return shown;
 }
 
