@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against two yardsticks, a
 # minimal Qt window and the same window with the program's menu bar, run in
-# turn, to the first idle moment and to the first frame (bench/leave.h); then the opening of two calculator windows from the menu, the first
-# time and later times. Under the offscreen platform and a virtual X display.
+# turn, to the first idle moment and to the first frame (bench/leave.h);
+# then the opening of two calculator windows from the menu, the first time
+# and later times. Under the offscreen platform and a virtual X display.
 #   bench/startup.sh [BUILD_DIR]      (RUNS=21 by default)
 # The first calculator is chosen WAIT milliseconds after the main window's
 # first idle moment (300 by default, sooner than a user's first click).
