@@ -68,7 +68,7 @@ std::vector<int> ScriptedToolkit::open_windows() const {
     return ids;
 }
 
-const ScriptedToolkit::FontSpec* ScriptedToolkit::font(int id) const {
+const ScriptedToolkit::LoadedFont* ScriptedToolkit::font(int id) const {
     const auto it = fonts_.find(id);
     return it == fonts_.end() ? nullptr : &it->second;
 }

@@ -48,7 +48,7 @@ public:
         std::vector<std::pair<int, std::string>> items;
     };
 
-    struct FontSpec {
+    struct LoadedFont {
         std::string face;
         int points = 0;
         bool bold = false;
@@ -82,7 +82,7 @@ public:
     const Window* window(int id) const;
     std::vector<int> open_windows() const;
     const std::vector<MenuTitle>& menu() const { return menu_; }
-    const FontSpec* font(int id) const;
+    const LoadedFont* font(int id) const;
     const Picture* picture(int id) const;
     std::size_t queued() const { return queue_.size(); }
 
@@ -121,7 +121,7 @@ private:
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     std::map<int, Picture> pictures_;
-    std::map<int, FontSpec> fonts_;
+    std::map<int, LoadedFont> fonts_;
     std::deque<Event> queue_;
     int current_window_ = -1;  // the window new controls belong to
     int menu_bar_ = -1;

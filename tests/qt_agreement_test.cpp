@@ -37,7 +37,7 @@ struct Expected {
     int window = 0;
     std::string title;
     std::vector<std::pair<int, ScriptedToolkit::Control>> controls;  // creation order
-    std::map<int, ScriptedToolkit::FontSpec> fonts;
+    std::map<int, ScriptedToolkit::LoadedFont> fonts;
     std::vector<Action> actions;
     int close = 0;
     std::vector<Box> boxes;
