@@ -78,10 +78,10 @@ constexpr MenuTitle titles[] = {
     {"Information", information},
 };
 
-void (*procedure_for(int item))(frame::Shell&) {
+const MenuItem* entry_for(int item) {
     for (const MenuTitle& title : titles) {
         for (const MenuItem& entry : title.items) {
-            if (entry.id == item) return entry.procedure;
+            if (entry.id == item) return &entry;
         }
     }
     return nullptr;
@@ -99,7 +99,7 @@ std::string title_suffix() {
 
 int run_program(frame::Toolkit& toolkit) {
     frame::Shell shell{toolkit, title_suffix()};
-    toolkit.open_window(main_window, "MAIN" + numbers::blanks(30) + shell.title_suffix);
+    toolkit.open_window(main_window, "MAIN" + numbers::blanks(30) + shell.title_suffix, "Sparvik");
 
     // A logo that does not decode leaves the image control empty.
     toolkit.set_picture(logo_picture, resources::logo_png);
@@ -116,7 +116,10 @@ int run_program(frame::Toolkit& toolkit) {
             const frame::Event event = toolkit.wait_event();
             if (event.kind == frame::Event::Kind::Close && event.window == main_window) break;
             if (event.kind == frame::Event::Kind::Menu) {
-                if (auto* procedure = procedure_for(event.id)) procedure(shell);
+                if (const MenuItem* entry = entry_for(event.id)) {
+                    shell.opened_as = entry->text;
+                    entry->procedure(shell);
+                }
             }
         }
     } catch (...) {

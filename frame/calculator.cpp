@@ -163,11 +163,15 @@ void Form::result(std::string_view title, std::string_view text) {
 
 void run(Shell& shell, const Calculator& calculator) {
     Toolkit& toolkit = shell.toolkit;
-    toolkit.open_window(calculator.window, window_title(calculator.name, shell.title_suffix));
+    toolkit.open_window(calculator.window, window_title(calculator.name, shell.title_suffix), shell.opened_as);
     for (const Font& font : calculator.fonts) toolkit.load_font(font.id, font.face, font.points, font.bold);
     for (const EmbeddedPicture& picture : calculator.pictures) toolkit.set_picture(picture.id, picture.png);
     const std::vector<Control> controls = controls_of(calculator);
     for (const Control& control : controls) create(toolkit, controls, control);
+    // The line right after the window, at its top, tells what to do in it.
+    if (const Control* line = find(controls, calculator.window + 1); line != nullptr && line->kind == Kind::Label) {
+        toolkit.set_label_role(line->id, Toolkit::LabelRole::Description);
+    }
 
     Form form(toolkit, controls);
     for (;;) {

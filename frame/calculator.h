@@ -20,6 +20,9 @@ namespace sparvik::frame {
 struct Shell {
     Toolkit& toolkit;
     std::string title_suffix;
+    // The menu item's text that opened the calculator now starting: what a
+    // screen reader calls its window.
+    std::string_view opened_as = {};
 };
 
 // "EFF_OHM" gives "EFF_OHM()", 30 blanks and the suffix.

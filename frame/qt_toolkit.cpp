@@ -409,7 +409,7 @@ QWidget* QtToolkit::new_frame() const {
     return frame;
 }
 
-void QtToolkit::open_window(int id, std::string_view title) {
+void QtToolkit::open_window(int id, std::string_view title, std::string_view name) {
     if (windows_.count(id) != 0) close_window(id);
     // The frame kept from the last calculator closed, when there is one: a
     // new top-level window costs round trips to the window system and a new
@@ -417,6 +417,7 @@ void QtToolkit::open_window(int id, std::string_view title) {
     auto* frame = static_cast<TopWindow*>(spare_ != nullptr ? std::exchange(spare_, nullptr) : new_frame());
     frame->on_close([this, id] { enqueue({Event::Kind::Close, id, id}); });
     frame->setWindowTitle(qt_text(title));
+    frame->setAccessibleName(qt_text(name));
 
     auto* client = new QWidget(frame);
     client->setGeometry(0, 0, window_width, window_height);
@@ -698,6 +699,13 @@ void QtToolkit::set_accessible_name(int control, std::string_view name, int labe
 
 void QtToolkit::set_accessible_description(int control, std::string_view text) {
     if (QWidget* widget = control_widget(control)) widget->setAccessibleDescription(qt_text(text));
+}
+
+void QtToolkit::set_label_role(int label, LabelRole role) {
+    QWidget* shown = control_widget(label);
+    if (shown == nullptr || role != LabelRole::Description) return;
+    const auto window = windows_.find(controls_.at(label).window);
+    if (window != windows_.end()) window->second.frame->setAccessibleDescription(qobject_cast<QLabel*>(shown)->text());
 }
 
 void QtToolkit::add_menu_bar(int id, int window_id) {

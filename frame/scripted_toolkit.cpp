@@ -78,9 +78,10 @@ const Picture* ScriptedToolkit::picture(int id) const {
     return it == pictures_.end() ? nullptr : &it->second;
 }
 
-void ScriptedToolkit::open_window(int id, std::string_view title) {
+void ScriptedToolkit::open_window(int id, std::string_view title, std::string_view name) {
     if (windows_.count(id) != 0) close_window(id);
     windows_[id].title = std::string(title);
+    windows_[id].name = std::string(name);
     current_window_ = id;
     if (observer_ != nullptr) observer_->opened(id, windows_[id].title);
 }
@@ -191,6 +192,10 @@ void ScriptedToolkit::set_accessible_name(int control, std::string_view name, in
 void ScriptedToolkit::set_accessible_description(int control, std::string_view text) {
     const auto it = controls_.find(control);
     if (it != controls_.end()) it->second.accessible_description = std::string(text);
+}
+
+void ScriptedToolkit::set_label_role(int label, LabelRole role) {
+    if (Control* found = mutable_control(label, ControlKind::Label)) found->role = role;
 }
 
 void ScriptedToolkit::add_menu_bar(int id, int window) {

@@ -36,10 +36,12 @@ public:
         std::string accessible_name;
         int label = -1;  // the label that names it on screen
         std::string accessible_description;
+        std::optional<LabelRole> role;  // a label's, for a screen reader
     };
 
     struct Window {
         std::string title;
+        std::string name;  // what a screen reader calls it
         std::vector<int> controls;  // creation order, re-created ones in their old place
     };
 
@@ -86,7 +88,7 @@ public:
     const Picture* picture(int id) const;
     std::size_t queued() const { return queue_.size(); }
 
-    void open_window(int id, std::string_view title) override;
+    void open_window(int id, std::string_view title, std::string_view name) override;
     void close_window(int id) override;
     void add_label(int id, Rect rect, std::string_view text) override;
     void add_field(int id, Rect rect, std::string_view text) override;
@@ -104,6 +106,7 @@ public:
     void set_text_colour(int control, std::uint32_t rgb) override;
     void set_accessible_name(int control, std::string_view name, int label) override;
     void set_accessible_description(int control, std::string_view text) override;
+    void set_label_role(int label, LabelRole role) override;
     void add_menu_bar(int id, int window) override;
     void add_menu_title(int bar, std::string_view text) override;
     void add_menu_item(int bar, int item, std::string_view text) override;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windowing operations the program uses, as one small interface. The real
-// implementation draws with Qt; the scripted one plays a session without a
-// display, for the tests and the replay tool.
+// The windowing operations the program uses, as one small interface. Each
+// desktop and the page implement it over their own windows and controls;
+// the scripted one plays a session without a display, for the tests and the
+// replay tool.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "resources/picture.h"
 
 namespace sparvik::frame {
 
@@ -31,12 +34,7 @@ constexpr Rgb rgb_parts(std::uint32_t rgb) {
     return {static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU), static_cast<int>((rgb >> 16U) & 0xFFU)};
 }
 
-// A decoded picture: 8-bit RGBA, rows top to bottom, not premultiplied.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+using resources::Picture;
 
 struct Event {
     enum class Kind { Control, Menu, Close, Other };
@@ -50,8 +48,9 @@ public:
     virtual ~Toolkit() = default;
 
     // Opens, centres, shows and activates an 800 x 600 window; the controls
-    // created after it belong to it.
-    virtual void open_window(int id, std::string_view title) = 0;
+    // created after it belong to it. `name` is what a screen reader calls the
+    // window ("Ohms lag"), where the caption holds the long title.
+    virtual void open_window(int id, std::string_view title, std::string_view name) = 0;
     // Destroys the window with its controls and drops its queued events.
     virtual void close_window(int id) = 0;
 
@@ -88,6 +87,10 @@ public:
     virtual void set_accessible_name(int control, std::string_view name, int label) = 0;
     // A note a screen reader reads after the name, such as "(Måste vara ifylld)".
     virtual void set_accessible_description(int control, std::string_view text) = 0;
+    // What a label is to a screen reader beyond its text: the window's
+    // instruction line, which describes the window, or a group's heading.
+    enum class LabelRole { Description, Heading };
+    virtual void set_label_role(int label, LabelRole role) = 0;
 
     virtual void add_menu_bar(int id, int window) = 0;
     virtual void add_menu_title(int bar, std::string_view text) = 0;

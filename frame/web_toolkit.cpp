@@ -13,8 +13,8 @@
 // Texts coming back are allocated by the page with malloc.
 
 // clang-format off
-EM_JS(void, page_open_window, (int id, const char* title, int length), {
-    SparvikPage.openWindow(id, UTF8ToString(title, length));
+EM_JS(void, page_open_window, (int id, const char* title, int length, const char* name, int name_length), {
+    SparvikPage.openWindow(id, UTF8ToString(title, length), UTF8ToString(name, name_length));
 });
 EM_JS(void, page_close_window, (int id), { SparvikPage.closeWindow(id); });
 EM_JS(void, page_add_control, (int kind, int id, int x, int y, int width, int height, const char* text, int length), {
@@ -99,8 +99,8 @@ void add_control(PageKind kind, int id, Rect rect, std::string_view text) {
 
 }  // namespace
 
-void WebToolkit::open_window(int id, std::string_view title) {
-    page_open_window(id, title.data(), length(title));
+void WebToolkit::open_window(int id, std::string_view title, std::string_view name) {
+    page_open_window(id, title.data(), length(title), name.data(), length(name));
 }
 
 void WebToolkit::close_window(int id) {
@@ -174,6 +174,8 @@ void WebToolkit::set_accessible_name(int control, std::string_view name, int lab
 void WebToolkit::set_accessible_description(int control, std::string_view text) {
     page_set_accessible_description(control, text.data(), length(text));
 }
+
+void WebToolkit::set_label_role(int, LabelRole) {}
 
 void WebToolkit::add_menu_bar(int id, int window) {
     page_add_menu_bar(id, window);

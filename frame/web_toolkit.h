@@ -11,7 +11,7 @@ namespace sparvik::frame {
 
 class WebToolkit : public Toolkit {
 public:
-    void open_window(int id, std::string_view title) override;
+    void open_window(int id, std::string_view title, std::string_view name) override;
     void close_window(int id) override;
     void add_label(int id, Rect rect, std::string_view text) override;
     void add_field(int id, Rect rect, std::string_view text) override;
@@ -29,6 +29,7 @@ public:
     void set_text_colour(int control, std::uint32_t rgb) override;
     void set_accessible_name(int control, std::string_view name, int label) override;
     void set_accessible_description(int control, std::string_view text) override;
+    void set_label_role(int label, LabelRole role) override;
     void add_menu_bar(int id, int window) override;
     void add_menu_title(int bar, std::string_view text) override;
     void add_menu_item(int bar, int item, std::string_view text) override;

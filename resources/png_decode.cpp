@@ -124,8 +124,8 @@ bool decode_png(std::span<const unsigned char> bytes, const std::function<RowMem
     return rows.read(memory.first, memory.stride, rows.height());
 }
 
-std::optional<frame::Picture> decode_png(std::span<const unsigned char> bytes) {
-    frame::Picture picture;
+std::optional<Picture> decode_png(std::span<const unsigned char> bytes) {
+    Picture picture;
     const bool done = decode_png(bytes, [&picture](int width, int height) {
         picture.width = width;
         picture.height = height;

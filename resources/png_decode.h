@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "frame/toolkit.h"
+#include "resources/picture.h"
 
 namespace sparvik::resources {
 
@@ -55,6 +55,6 @@ struct RowMemory {
 bool decode_png(std::span<const unsigned char> png, const std::function<RowMemory(int width, int height)>& allocate);
 
 // The same as one 8-bit RGBA picture; nothing when it does not decode.
-std::optional<frame::Picture> decode_png(std::span<const unsigned char> png);
+std::optional<Picture> decode_png(std::span<const unsigned char> png);
 
 }  // namespace sparvik::resources

@@ -136,8 +136,8 @@ TEST(CalculatorWindow, ComputingNeverChangesAField) {
 
 TEST(CalculatorWindow, ClosingDropsItsQueuedEvents) {
     ScriptedToolkit toolkit;
-    toolkit.open_window(0, "MAIN");
-    toolkit.open_window(7, "X");
+    toolkit.open_window(0, "MAIN", "");
+    toolkit.open_window(7, "X", "");
     toolkit.add_button(8, {0, 0, 10, 10}, "B");
     ASSERT_TRUE(toolkit.press(8));
     ASSERT_TRUE(toolkit.click_close(7));

@@ -230,7 +230,7 @@ TEST(RealWindows, FieldsAndBoxesKeepDesktopHabits) {
 TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
     namespace r = sparvik::resources;
     QtToolkit toolkit;
-    toolkit.open_window(1, "pictures");
+    toolkit.open_window(1, "pictures", "");
     const auto top_left = [&](int image) { return painted(toolkit.control_widget(image)).pixel(0, 0); };
 
     toolkit.set_picture(5, r::logo_png);
@@ -268,15 +268,15 @@ TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
 // and a main window's menu bar never comes back with it.
 TEST(RealWindows, NextWindowShowsOnlyItsOwn) {
     QtToolkit toolkit;
-    toolkit.open_window(0, "MAIN");
+    toolkit.open_window(0, "MAIN", "");
     toolkit.add_menu_bar(1, 0);
     toolkit.add_menu_title(1, "Frekvens");
     toolkit.close_window(0);
-    toolkit.open_window(10, "first");
+    toolkit.open_window(10, "first", "");
     toolkit.add_label(11, {10, 10, 100, 20}, "one");
     toolkit.add_field(12, {120, 10, 100, 20}, "1");
     toolkit.close_window(10);
-    toolkit.open_window(20, "second");
+    toolkit.open_window(20, "second", "");
     toolkit.add_label(21, {10, 40, 100, 20}, "two");
 
     QWidget* second = toolkit.window_widget(20);
@@ -302,7 +302,7 @@ TEST(RealWindows, NextWindowShowsOnlyItsOwn) {
 TEST(RealWindows, LabelsShowTheWholeLinesThatFit) {
     const std::string text = "Välj de olika färger som finns på motståndet och klicka på Beräkna.";
     QtToolkit toolkit;
-    toolkit.open_window(0, "MAIN");
+    toolkit.open_window(0, "MAIN", "");
     toolkit.add_label(1, {10, 10, 150, 20}, text);
     toolkit.add_label(2, {10, 40, 100, 40}, text);
     toolkit.add_label(3, {10, 110, 700, 20}, text);
@@ -338,7 +338,7 @@ TEST(RealWindows, IdleWorkShowsNothingAndEndsWithItsToolkit) {
             QtToolkit toolkit;
             toolkit.expect_font("Arial", 10, true);
             toolkit.expect_font("Arial", 12, true);
-            toolkit.open_window(0, "MAIN");
+            toolkit.open_window(0, "MAIN", "");
             toolkit.add_label(1, {10, 10, 100, 20}, "Sparvik");
             pass(passes);  // a few steps in, or all done
             EXPECT_EQ(visible_windows(), 1) << passes;

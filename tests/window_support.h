@@ -39,7 +39,7 @@ void look_at(void (*procedure)(frame::Shell&), int close, Look look) {
         look(t);
         return t.press(close);
     });
-    toolkit.open_window(0, "MAIN");
+    toolkit.open_window(0, "MAIN", "");
     frame::Shell shell{toolkit, "S"};
     procedure(shell);
     EXPECT_TRUE(looked);
