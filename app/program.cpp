@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "app/version.h"
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"
 #include "resources/embedded.h"
@@ -94,7 +95,7 @@ std::span<const MenuTitle> menu() {
 }
 
 std::string title_suffix() {
-    return numbers::blanks(20) + "Brantholm - Skill through practice" + numbers::blanks(70) + "SPARVIK 0.44";
+    return numbers::blanks(20) + "Brantholm - Skill through practice" + numbers::blanks(70) + "SPARVIK " + std::string(version);
 }
 
 int run_program(frame::Toolkit& toolkit) {
