@@ -4,7 +4,7 @@
 set(site "${CMAKE_BINARY_DIR}/site")
 
 add_executable(sparvik_web app/main_web.cpp frame/web_toolkit.cpp)
-target_link_libraries(sparvik_web PRIVATE sparvik_core)
+target_link_libraries(sparvik_web PRIVATE sparvik_core sparvik_png)
 set_target_properties(sparvik_web PROPERTIES OUTPUT_NAME sparvik RUNTIME_OUTPUT_DIRECTORY "${site}")
 # The linker's optimiser needs Debian's JavaScript parser, also when another
 # node comes first on PATH.
@@ -17,6 +17,7 @@ endif()
 set(SPARVIK_WEB_FLAGS -fexceptions)
 target_compile_options(sparvik_core PRIVATE ${SPARVIK_WEB_FLAGS})
 target_compile_options(sparvik_numbers PRIVATE ${SPARVIK_WEB_FLAGS})
+target_compile_options(sparvik_png PRIVATE ${SPARVIK_WEB_FLAGS})
 target_compile_options(sparvik_web PRIVATE ${SPARVIK_WEB_FLAGS})
 target_link_options(sparvik_web PRIVATE
   -fexceptions -sASYNCIFY -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
