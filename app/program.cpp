@@ -95,7 +95,8 @@ std::span<const MenuTitle> menu() {
 }
 
 std::string title_suffix() {
-    return numbers::blanks(20) + "Brantholm - Skill through practice" + numbers::blanks(70) + "SPARVIK " + std::string(version);
+    return numbers::blanks(20) + "Brantholm - Skill through practice" + numbers::blanks(70) + "SPARVIK " +
+           std::string(version);
 }
 
 int run_program(frame::Toolkit& toolkit) {

@@ -151,7 +151,8 @@ protected:
         const QTransform& device = painter.deviceTransform();
         if (device.type() > QTransform::TxScale || device.m11() != std::round(device.m11()) ||
             device.m22() != std::round(device.m22())) {
-            if (const QImage whole = QtToolkit::decode_image(png_); !whole.isNull()) painter.drawImage(QPoint(0, 0), whole);
+            if (const QImage whole = QtToolkit::decode_image(png_); !whole.isNull())
+                painter.drawImage(QPoint(0, 0), whole);
             return;
         }
         resources::PngRows rows(png_);

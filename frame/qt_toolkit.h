@@ -111,8 +111,8 @@ private:
     std::map<int, std::span<const unsigned char>> sources_;  // the bytes each picture was last given
     std::map<int, std::unique_ptr<QPixmap>> pictures_;       // those decoded for lists so far
     std::map<int, std::unique_ptr<QFont>> fonts_;
-    std::unique_ptr<QFont> control_font_;  // none: the desktop's own
-    std::vector<QFont> expected_fonts_;  // the control font first once warming up
+    std::unique_ptr<QFont> control_font_;                          // none: the desktop's own
+    std::vector<QFont> expected_fonts_;                            // the control font first once warming up
     std::unique_ptr<QObject> idle_ = std::make_unique<QObject>();  // owns the warm-up's later steps
     std::deque<Event> queue_;
     QEventLoop* waiting_ = nullptr;

@@ -41,7 +41,7 @@ public:
 
     struct Window {
         std::string title;
-        std::string name;  // what a screen reader calls it
+        std::string name;           // what a screen reader calls it
         std::vector<int> controls;  // creation order, re-created ones in their old place
     };
 

@@ -31,7 +31,8 @@ struct Rgb {
     int blue = 0;
 };
 constexpr Rgb rgb_parts(std::uint32_t rgb) {
-    return {static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU), static_cast<int>((rgb >> 16U) & 0xFFU)};
+    return {static_cast<int>(rgb & 0xFFU), static_cast<int>((rgb >> 8U) & 0xFFU),
+            static_cast<int>((rgb >> 16U) & 0xFFU)};
 }
 
 using resources::Picture;

@@ -69,8 +69,7 @@ struct PngRows::State {
     ~State() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
 };
 
-PngRows::PngRows(std::span<const unsigned char> bytes)
-    : state_(std::make_unique<State>()) {
+PngRows::PngRows(std::span<const unsigned char> bytes) : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.source = {bytes.data(), bytes.size(), 0};
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0 || s.info == nullptr) return;
@@ -94,9 +93,15 @@ PngRows::PngRows(std::span<const unsigned char> bytes)
 
 PngRows::~PngRows() = default;
 
-bool PngRows::ok() const { return state_->ok; }
-int PngRows::width() const { return state_->width; }
-int PngRows::height() const { return state_->height; }
+bool PngRows::ok() const {
+    return state_->ok;
+}
+int PngRows::width() const {
+    return state_->width;
+}
+int PngRows::height() const {
+    return state_->height;
+}
 
 bool PngRows::read(unsigned char* first, std::ptrdiff_t stride, int count) {
     State& s = *state_;

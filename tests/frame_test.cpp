@@ -249,15 +249,15 @@ namespace {
 // opening pay for loading it.
 TEST(CalculatorWindow, EveryFontShownIsOneThatIsPreparedAhead) {
     std::set<std::tuple<std::string, int, bool>> prepared;
-    for (const auto& font : sparvik::heading_fonts::all) prepared.insert({std::string(font.face), font.points, font.bold});
+    for (const auto& font : sparvik::heading_fonts::all)
+        prepared.insert({std::string(font.face), font.points, font.bold});
     int shown = 0;
     for (const int item : every_menu_item()) {
         look_from_menu(item, [&](const ScriptedToolkit& t) {
             for (int id : t.window(item + 1)->controls) {
                 if (const int font = t.control(id)->font; font >= 0) {
                     const auto* loaded = t.font(font);
-                    EXPECT_TRUE(loaded != nullptr &&
-                                prepared.count({loaded->face, loaded->points, loaded->bold}) == 1)
+                    EXPECT_TRUE(loaded != nullptr && prepared.count({loaded->face, loaded->points, loaded->bold}) == 1)
                         << "control " << id;
                     ++shown;
                 }

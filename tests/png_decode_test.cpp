@@ -2,7 +2,6 @@
 #include "resources/png_decode.h"
 
 #include <gtest/gtest.h>
-
 #include <png.h>
 
 #include <algorithm>

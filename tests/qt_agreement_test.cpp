@@ -15,8 +15,8 @@
 
 #include "frame/scripted_toolkit.h"
 #include "tests/qt_support.h"
-#include "tests/window_support.h"
 #include "tests/replay_support.h"
+#include "tests/window_support.h"
 
 namespace {
 

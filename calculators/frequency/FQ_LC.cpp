@@ -63,21 +63,21 @@ void compute(frame::Form& form) {
     const bool l = !is_zero(L), c = !is_zero(Cp), f = !is_zero(F), z = !is_zero(Z);
 
     if (l && c && !f && !z) {
-        form.result(title, write_number(frequency(Cp, L), 2) + " kHz och " + write_number(impedance(L, Cp), 2) +
-                               " Ohm");
+        form.result(title,
+                    write_number(frequency(Cp, L), 2) + " kHz och " + write_number(impedance(L, Cp), 2) + " Ohm");
     } else if (l && f && !c && !z) {
         const double capacitance = resonating(L, F);
-        form.result(title, write_number(capacitance, 0) + " pF och " + write_number(impedance(L, capacitance), 1) +
-                               " Ohm");
+        form.result(title,
+                    write_number(capacitance, 0) + " pF och " + write_number(impedance(L, capacitance), 1) + " Ohm");
     } else if (l && z && !c && !f) {
         const double ohms_scaled = double(Z) * double(0.001F);
         const float capacitance = store(double(L) / (ohms_scaled * ohms_scaled));
-        form.result(title, write_number(frequency(capacitance, L), 1) + " kHz och " + write_number(capacitance, 1) +
-                               " pF");
+        form.result(title,
+                    write_number(frequency(capacitance, L), 1) + " kHz och " + write_number(capacitance, 1) + " pF");
     } else if (c && f && !l && !z) {
         const double inductance = resonating(Cp, F);
-        form.result(title, write_number(inductance, 1) + " uH och " + write_number(impedance(inductance, Cp), 1) +
-                               " Ohm");
+        form.result(title,
+                    write_number(inductance, 1) + " uH och " + write_number(impedance(inductance, Cp), 1) + " Ohm");
     } else if (f && z && !l && !c) {
         // At a fixed frequency the impedance grows with the inductance, so
         // scale from the impedance of 100 uH.
