@@ -17,7 +17,7 @@ fi
 
 scratch=$(mktemp -d)
 server=""
-trap 'if [ -n "$server" ]; then kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; fi; rm -rf "$scratch"' EXIT
+trap 'if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi; rm -rf "$scratch"' EXIT
 trap 'exit 1' INT TERM HUP
 
 mkfifo "$scratch/display"
