@@ -41,6 +41,15 @@ if(DEFINED MAN_PAGE)
   endif()
 endif()
 
+# The page's manifest needs no version; one it gives must be this one.
+set(manifest "")
+if(EXISTS "${top}/web/manifest.json")
+  file(READ "${top}/web/manifest.json" manifest)
+endif()
+if(manifest MATCHES "\"version\" *: *\"([^\"]*)\"" AND NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  string(APPEND faults "\nweb/manifest.json: its version is ${CMAKE_MATCH_1}")
+endif()
+
 # A version in the documents, the page or the Windows files: "Sparvik 1.2",
 # "SPARVIK 1.2", sparvik_1.2_amd64.deb, sparvik-1.2-setup.exe.
 file(GLOB documents RELATIVE "${top}" "${top}/*.md" "${top}/docs/*.md")
