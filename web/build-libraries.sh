@@ -17,12 +17,13 @@ rm -rf "$work"
 mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$out/lib" \
     "$out/include"
 chmod -R 755 "$work"  # apt downloads as its own user
-for sources in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$sources" ] || continue
+# Entries that are already deb-src come out the same: each is kept once.
+set -- /etc/apt/sources.list.d/*.sources
+if [ -f "$1" ]; then
     awk 'BEGIN { RS = ""; ORS = "\n\n" }
          /(^|\n)Types:[^\n]*deb/ && !/(^|\n)Suites:[^\n]*-security/ {
-             sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$sources"
-done >"$work/apt/sources.list.d/deb-src.sources"
+             sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); if (!seen[$0]++) print }' "$@"
+fi >"$work/apt/sources.list.d/deb-src.sources"
 # The one-line format of older installations.
 for sources in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -f "$sources" ] || continue
