@@ -2,6 +2,7 @@
 // Radiation resistance of a Marconi antenna: 160 pi^2 (h / wavelength)^2.
 #include "calculators/antenna/antenna_ids.h"
 #include "calculators/calculators.h"
+#include "numbers/constants.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
@@ -11,6 +12,7 @@ using namespace ant_rrad;
 using frame::Kind;
 using frame::named_by;
 using numbers::is_zero;
+using numbers::pi;
 using numbers::store;
 using numbers::write_number;
 
@@ -22,8 +24,6 @@ constexpr frame::Control layout[] = {
     {Kind::Label, effective_height_label, 120, 110, 150, 20, "Effektiv höjd i meter"},
     named_by(effective_height_label, {Kind::Field, effective_height, 250, 110, 50, 20, "0", "18.85"}),
 };
-
-constexpr float pi = 3.14159265358979F;
 
 void compute(frame::Form& form) {
     const float f = form.number(frequency);

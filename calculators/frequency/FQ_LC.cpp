@@ -5,6 +5,7 @@
 
 #include "calculators/calculators.h"
 #include "calculators/frequency/frequency_ids.h"
+#include "numbers/constants.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
@@ -14,7 +15,9 @@ using namespace fq_lc;
 using frame::Kind;
 using frame::named_by;
 using numbers::is_zero;
+using numbers::pi;
 using numbers::store;
+using numbers::two_pi;
 using numbers::write_number;
 
 // "Exempel" fills in L and C only, so a typed frequency or impedance stays.
@@ -33,8 +36,6 @@ constexpr frame::Control layout[] = {
 };
 
 constexpr std::string_view title = "FQ_LC()";
-constexpr float pi = 3.1415927F;
-constexpr float two_pi = 6.2831855F;
 
 // kHz from pF and uH: sqrt(L * C) is in nanoseconds.
 float resonant_frequency(float capacitance, float inductance) {

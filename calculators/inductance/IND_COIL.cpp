@@ -5,6 +5,7 @@
 
 #include "calculators/calculators.h"
 #include "calculators/inductance/inductance_ids.h"
+#include "numbers/constants.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
@@ -15,6 +16,7 @@ using frame::Kind;
 using frame::named_by;
 using frame::note_to;
 using numbers::is_zero;
+using numbers::pi;
 using numbers::store;
 using numbers::write_number;
 
@@ -37,7 +39,6 @@ constexpr frame::Control layout[] = {
     note_to(inductance, {Kind::Label, inductance_note, 300, 170, 120, 20, "eller uH"}),
 };
 
-constexpr float pi = 3.1415927F;
 constexpr float tenth = 0.1F;  // millimetres to centimetres
 
 // Wheeler's formula in centimetres: L = 0.394 r^2 N^2 / (9 r + 10 b).

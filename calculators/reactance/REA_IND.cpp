@@ -2,6 +2,7 @@
 // Inductive reactance: any two of frequency, inductance and reactance.
 #include "calculators/calculators.h"
 #include "calculators/reactance/reactance_ids.h"
+#include "numbers/constants.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
@@ -12,6 +13,7 @@ using frame::Kind;
 using frame::named_by;
 using numbers::is_zero;
 using numbers::store;
+using numbers::two_pi;
 using numbers::write_number;
 
 constexpr frame::Control layout[] = {
@@ -25,8 +27,6 @@ constexpr frame::Control layout[] = {
 };
 
 // With MHz and uH the powers of ten cancel: X = 2 pi F L in ohms.
-constexpr float two_pi = 6.2831855F;
-
 void compute(frame::Form& form) {
     const float F = form.number(frequency);
     const float L = form.number(inductance);

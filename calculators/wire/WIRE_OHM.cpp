@@ -67,6 +67,7 @@ void compute(frame::Form& form) {
     const Material* material = material_named(*name);
     if (material == nullptr) return;
     const double radius = double(millimetres) / 1000 / 2;
+    // Ten digits of pi in double, not the float pi: this formula works in double.
     const double area = radius * radius * 3.141592654;
     const float ohms = store(material->resistivity * metres / area);
     const float grams = store(area * metres * material->density);
