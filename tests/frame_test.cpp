@@ -2,13 +2,11 @@
 // The calculator frame and the main window on the scripted toolkit.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <tuple>
 
 #include "app/program.h"
 #include "calculators/calculators.h"
-#include "calculators/heading_fonts.h"
+#include "calculators/information/information_ids.h"
 #include "frame/calculator.h"
 #include "frame/scripted_toolkit.h"
 #include "tests/replay_support.h"
@@ -232,39 +230,18 @@ TEST(CalculatorWindow, ScreenReadersTellGroupsNotesAndColours) {
             }
         });
     }
-    look_at(sparvik::RESCOL, 410, [](const ScriptedToolkit& t) {
+    namespace rescol = sparvik::rescol;
+    look_at(sparvik::RESCOL, rescol::close_button, [](const ScriptedToolkit& t) {
         std::vector<std::string> names;
-        for (const auto& item : t.control(404)->items) names.push_back(item.accessible_name);
+        for (const auto& item : t.control(rescol::four_multiplier)->items) names.push_back(item.accessible_name);
         EXPECT_EQ(names, (std::vector<std::string>{"svart", "brun", "röd", "orange", "gul", "grön", "blå", "violett",
                                                    "grå", "vit", "silver", "guld"}));
+        using Role = ScriptedToolkit::LabelRole;
+        EXPECT_EQ(t.control(rescol::instructions)->role, Role::Description);
+        EXPECT_EQ(t.control(rescol::three_heading)->role, Role::Heading);
+        EXPECT_EQ(t.control(rescol::four_heading)->role, Role::Heading);
+        EXPECT_EQ(t.control(rescol::three_first_label)->role, std::nullopt) << "a row's label is no heading";
     });
-}
-
-}  // namespace
-
-namespace {
-
-// The program draws the heading fonts' letters while idle, before any
-// calculator opens; a font missing from them makes its window's first
-// opening pay for loading it.
-TEST(CalculatorWindow, EveryFontShownIsOneThatIsPreparedAhead) {
-    std::set<std::tuple<std::string, int, bool>> prepared;
-    for (const auto& font : sparvik::heading_fonts::all)
-        prepared.insert({std::string(font.face), font.points, font.bold});
-    int shown = 0;
-    for (const int item : every_menu_item()) {
-        look_from_menu(item, [&](const ScriptedToolkit& t) {
-            for (int id : t.window(item + 1)->controls) {
-                if (const int font = t.control(id)->font; font >= 0) {
-                    const auto* loaded = t.font(font);
-                    EXPECT_TRUE(loaded != nullptr && prepared.count({loaded->face, loaded->points, loaded->bold}) == 1)
-                        << "control " << id;
-                    ++shown;
-                }
-            }
-        });
-    }
-    EXPECT_EQ(shown, 3);  // the About window's heading and the colour code's two
 }
 
 }  // namespace
