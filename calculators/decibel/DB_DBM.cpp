@@ -50,9 +50,9 @@ constexpr std::array<frame::ListItem, 16> items = [] {
     return all;
 }();
 
-// Identifier 329 belongs to this window but names no control; the list has
-// no label and is read by its first item. The buttons
-// are 21 high, and "Exempel" is created before the list beside it.
+// Identifier 329 belongs to this window but names no control. The list has
+// no label and is read by its first item. The buttons are 21 high, and
+// "Exempel" is created before the list beside it.
 constexpr frame::Control layout[] = {
     {Kind::Label, instructions, 120, 10, 600, 20,
      "Konvertera dBm eller mW, fälten fylls i med en punkt '.' som decimaltecken"},
