@@ -2,6 +2,7 @@
 // The replay tool's command language and output.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,12 +19,22 @@ std::string file(const std::string& name) {
     return text.str();
 }
 
-TEST(Replay, PrintsTheExampleSessionExactly) {
-    const Played played = play(file("power.session"));
-    std::string out;
-    for (const std::string& line : played.lines) out += line + "\n";
-    EXPECT_EQ(out, file("power.expected"));
-    EXPECT_EQ(played.errors, "");
+// Each recorded session in the folder, against the output recorded with it:
+// the example every developer reads first, the About window's texts, and the
+// antenna windows' labels, fields, examples and resets.
+TEST(Replay, PrintsEachRecordedSessionExactly) {
+    int sessions = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SESSIONS_DIR)) {
+        if (entry.path().extension() != ".session") continue;
+        const std::string name = entry.path().stem().string();
+        const Played played = play(file(name + ".session"));
+        std::string out;
+        for (const std::string& line : played.lines) out += line + "\n";
+        EXPECT_EQ(out, file(name + ".expected")) << name;
+        EXPECT_EQ(played.errors, "") << name;
+        ++sessions;
+    }
+    EXPECT_GE(sessions, 3);
 }
 
 TEST(Replay, ReportsMalformedLinesWithTheirNumberAndGoesOn) {
