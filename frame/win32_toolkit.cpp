@@ -212,9 +212,6 @@ struct Win32Toolkit::State {
     std::function<void()> idle;
     int current_window = -1;
     int hidden_window = -1;  // opened, shown once the program next waits
-    // The last calculator's window, hidden and empty, for the next one: a
-    // new top-level window costs round trips to the window system.
-    HWND spare = nullptr;
     int measure_height = 0;  // the item height the next owner-drawn list asks for
     bool stopped = false;
     bool destroying = false;
@@ -706,13 +703,8 @@ void Win32Toolkit::open_window(int id, std::string_view title, std::string_view)
     const Dpi& dpi = dpi_functions();
     constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;  // no minimise, maximise or sizing border
     // The caption carries the long title; a screen reader reads it too.
-    HWND hwnd = std::exchange(s.spare, nullptr);
-    if (hwnd != nullptr) {
-        SetWindowTextW(hwnd, wide(title).c_str());
-    } else {
-        hwnd =
-            CreateWindowExW(0, window_class, wide(title).c_str(), style, 0, 0, 0, 0, nullptr, nullptr, s.instance, &s);
-    }
+    const HWND hwnd =
+        CreateWindowExW(0, window_class, wide(title).c_str(), style, 0, 0, 0, 0, nullptr, nullptr, s.instance, &s);
     if (hwnd == nullptr) return;
     const UINT window_dpi = dpi.window(hwnd);
     RECT outer{0, 0, scaled(client_width, window_dpi), scaled(client_height, window_dpi)};
@@ -742,13 +734,7 @@ void Win32Toolkit::close_window(int id) {
     for (auto bar = s.menu_bars.begin(); bar != s.menu_bars.end();) {
         bar = bar->second.window == id ? s.menu_bars.erase(bar) : std::next(bar);
     }
-    if (s.spare == nullptr && it->second.menu == nullptr) {
-        s.spare = it->second.hwnd;
-        ShowWindow(s.spare, SW_HIDE);
-        for (const int control : it->second.controls) s.destroy(s.controls.at(control).hwnd);
-    } else {
-        s.destroy(it->second.hwnd);  // its menu and controls with it
-    }
+    s.destroy(it->second.hwnd);  // its menu and controls with it
     for (const int control : it->second.controls) s.controls.erase(control);
     s.windows.erase(it);
     if (s.hidden_window == id) s.hidden_window = -1;
@@ -977,7 +963,6 @@ void Win32Toolkit::release_all() {
     State& s = state_->live();
     for (auto& entry : s.windows) s.destroy(entry.second.hwnd);
     s.windows.clear();
-    if (s.spare != nullptr) s.destroy(std::exchange(s.spare, nullptr));
     s.controls.clear();
     s.menu_bars.clear();
     for (auto& entry : s.bitmaps) DeleteObject(entry.second);
