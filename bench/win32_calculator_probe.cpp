@@ -41,10 +41,10 @@ public:
         if (open_) {
             times_.push_back(now_ms() - started_);
             open_ = false;
-            PostMessageW(GetDlgItem(GetForegroundWindow(), calculator.close), BM_CLICK, 0, 0);
+            PostMessageW(GetDlgItem(calculator_window(), calculator.close), BM_CLICK, 0, 0);
             return;
         }
-        if (main_ == nullptr) main_ = GetForegroundWindow();
+        if (main_ == nullptr) main_ = FindWindowW(L"SparvikWindow", nullptr);  // the only window yet
         if (static_cast<int>(times_.size()) == runs_) {
             report(calculator.name);
             times_.clear();
@@ -56,6 +56,15 @@ public:
     }
 
 private:
+    // The program's other window, whether or not a window manager made it
+    // the foreground one.
+    HWND calculator_window() const {
+        for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, L"SparvikWindow", nullptr)) != nullptr;) {
+            if (window != main_) return window;
+        }
+        return nullptr;
+    }
+
     void report(const char* name) {
         const double first = times_.front();
         std::vector<double> later(times_.begin() + 1, times_.end());
