@@ -589,7 +589,11 @@ void Win32Toolkit::State::move_focus(HWND top, bool backwards) {
         if ((GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(control.hwnd))
             stops.push_back(control.hwnd);
     }
-    if (!stops.empty()) SetFocus(backwards ? stops.back() : stops.front());
+    if (stops.empty()) return;
+    const HWND next = backwards ? stops.back() : stops.front();
+    SetFocus(next);
+    // As the dialog manager does on Tab: a field's whole text is selected.
+    if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) SendMessageW(next, EM_SETSEL, 0, -1);
 }
 
 void Win32Toolkit::State::dispatch(MSG& msg) {
@@ -607,8 +611,18 @@ void Win32Toolkit::State::dispatch(MSG& msg) {
                 return;
             }
         }
-        // Tab and Shift+Tab in creation order, wrapping. On Enter the dialog
-        // manager sends IDOK, which the window ignores: Enter presses nothing.
+        // Enter presses nothing: the dialog manager would press the focused
+        // button. Only an open list takes it, to choose its item.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+            const HWND focus = GetFocus();
+            const Control* list = control_of(focus);
+            if (list != nullptr && list->kind == ControlKind::List &&
+                SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) != 0) {
+                DispatchMessageW(&msg);
+            }
+            return;
+        }
+        // Tab and Shift+Tab in creation order, wrapping.
         if (IsDialogMessageW(top, &msg)) return;
     }
     TranslateMessage(&msg);
