@@ -381,6 +381,18 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
+// A decoded picture drawn with its alpha at x, y; false without one.
+bool draw_picture(HDC dc, HBITMAP bitmap, int x, int y, win32::Size size) {
+    if (bitmap == nullptr) return false;
+    const HDC memory = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(dc, x, y, size.width, size.height, memory, 0, 0, size.width, size.height, blend);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    return true;
+}
+
 // An image control: the picture drawn with its alpha over the button face.
 // It takes no focus, and clicks on it do nothing.
 LRESULT CALLBACK image_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -393,14 +405,7 @@ LRESULT CALLBACK image_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     RECT client;
     GetClientRect(hwnd, &client);
     const win32::Size size{client.right, client.bottom};
-    if (HBITMAP bitmap = image != nullptr ? state->bitmap(image->picture, size) : nullptr) {
-        const HDC memory = CreateCompatibleDC(dc);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, 0, 0, size.width, size.height, memory, 0, 0, size.width, size.height, blend);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-    }
+    if (image != nullptr) draw_picture(dc, state->bitmap(image->picture, size), 0, 0, size);
     EndPaint(hwnd, &paint);
     return 0;
 }
@@ -679,14 +684,8 @@ void Win32Toolkit::State::draw_item(const DRAWITEMSTRUCT& item) {
     const int room = item.rcItem.bottom - item.rcItem.top;
     win32::Size size = picture_size(entry.picture, dpi);
     if (size.height > room && size.height > 0) size = {size.width * room / size.height, room};
-    if (HBITMAP bitmap = size.width > 0 ? this->bitmap(entry.picture, size) : nullptr) {
-        const HDC memory = CreateCompatibleDC(item.hDC);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(item.hDC, left, item.rcItem.top + (room - size.height) / 2, size.width, size.height, memory, 0, 0,
-                   size.width, size.height, blend);
-        SelectObject(memory, old);
-        DeleteDC(memory);
+    if (size.width > 0 &&
+        draw_picture(item.hDC, bitmap(entry.picture, size), left, item.rcItem.top + (room - size.height) / 2, size)) {
         left += size.width + margin;
     }
     RECT text = item.rcItem;
