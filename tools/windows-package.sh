@@ -8,7 +8,10 @@ cd "$(dirname "$0")/.."
 tools/install-packages.sh nsis zip
 out=build-windows
 exe=$out/sparvik.exe
-[ -f "$exe" ] || { echo "no $exe: tools/windows.sh builds it" >&2; exit 1; }
+icon=$out/icons/sparvik.ico  # the exe's own, made by its build
+for file in "$exe" "$icon"; do
+    [ -f "$file" ] || { echo "no $file: tools/windows.sh builds it" >&2; exit 1; }
+done
 version=$(sed -n 's/^project(sparvik VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 # Windows' version resources take four numbers.
 version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
@@ -25,14 +28,9 @@ cp "$exe" "$stage/sparvik.exe"
 windows_text LICENSE "$stage/LICENSE.txt"
 windows_text windows/README-windows.txt "$stage/README.txt"
 
-icon=""
-for candidate in "$out/sparvik.ico" windows/sparvik.ico; do
-    [ -f "$candidate" ] && icon="-DICON=$(realpath "$candidate")" && break
-done
 setup=$out/sparvik-$version-setup.exe
-# shellcheck disable=SC2086 # icon is one argument or none
 makensis -V2 -WX -DVERSION="$version" -DVERSION4="$version4" -DEXE="$stage/sparvik.exe" \
-    -DLICENSE="$stage/LICENSE.txt" -DOUTFILE="$(realpath "$out")/sparvik-$version-setup.exe" $icon \
+    -DLICENSE="$stage/LICENSE.txt" -DOUTFILE="$(realpath "$setup")" -DICON="$(realpath "$icon")" \
     windows/installer.nsi
 
 # The same archive from the same commit: fixed times, no extra attributes.

@@ -1,12 +1,12 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; Sparvik's installer for the current user, no administrator rights needed.
 ; makensis -DVERSION=0.44 -DVERSION4=0.44.0.0 -DEXE=sparvik.exe
-;          -DLICENSE=LICENSE -DOUTFILE=sparvik-0.44-setup.exe [-DICON=sparvik.ico]
+;          -DLICENSE=LICENSE -DOUTFILE=sparvik-0.44-setup.exe -DICON=sparvik.ico
 ;          windows/installer.nsi
 ; Silent: /S installs (/D=FOLDER chooses the folder), uninstall.exe /S removes.
 
-!ifndef VERSION | VERSION4 | EXE | LICENSE | OUTFILE
-!error "VERSION, VERSION4, EXE, LICENSE and OUTFILE must be given with -D"
+!ifndef VERSION | VERSION4 | EXE | LICENSE | OUTFILE | ICON
+!error "VERSION, VERSION4, EXE, LICENSE, OUTFILE and ICON must be given with -D"
 !endif
 
 Unicode true
@@ -30,16 +30,14 @@ VIAddVersionKey /LANG=0 "ProductName" "Sparvik"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileDescription" "Sparvik ${VERSION} Setup"
-VIAddVersionKey /LANG=0 "CompanyName" "Sparvik developers"
+VIAddVersionKey /LANG=0 "CompanyName" "Brantholm"
 VIAddVersionKey /LANG=0 "LegalCopyright" "GPL-3.0-or-later"
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 
-!ifdef ICON
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!endif
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\sparvik.exe"
 !define MUI_FINISHPAGE_NOREBOOTSUPPORT
@@ -64,7 +62,7 @@ Section
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Sparvik"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Sparvik developers"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Brantholm"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sparvik.exe,0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" "$\"$INSTDIR\uninstall.exe$\""

@@ -85,7 +85,7 @@ expect() {
 }
 expect DisplayName Sparvik
 expect DisplayVersion "$version"
-expect Publisher "Sparvik developers"
+expect Publisher Brantholm
 expect DisplayIcon "$installed\\sparvik.exe,0"
 expect InstallLocation "$installed"
 expect UninstallString "\"$installed\\uninstall.exe\""
@@ -101,16 +101,23 @@ fi
 echo "== the Start-menu shortcut starts the installed program"
 [ -s "$start_menu/Sparvik.lnk" ] || fail "no shortcut $start_menu/Sparvik.lnk"
 win start /unix "$start_menu/Sparvik.lnk" || fail "wine start of the shortcut failed"
-window=""
+# The display may be shared: only a window of the installed exe in this
+# prefix counts.
+installed_window() {
+    for window in $(xdotool search --name '^MAIN ' 2>/dev/null); do
+        pid=$(xdotool getwindowpid "$window" 2>/dev/null) || continue
+        [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | sed 's/ *$//')" = "$installed\\sparvik.exe" ] &&
+            tr '\0' '\n' <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    return 1
+}
+shown=false
 for _ in $(seq 300); do
-    window=$(xdotool search --name '^MAIN ' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    installed_window && shown=true && break
     sleep 0.1
 done
-[ -n "$window" ] || fail "the shortcut showed no main window within 30 s"
-pid=$(xdotool getwindowpid "$window")
-started=$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')
-[ "$started" = "$installed\\sparvik.exe" ] || fail "the window belongs to '$started', not the installed program"
-printf "window '%s' of %s\n" "$(xdotool getwindowname "$window" | tr -s ' ')" "$started"
+[ "$shown" = true ] || fail "the shortcut showed no main window of $installed\\sparvik.exe within 30 s"
+printf "window '%s' of %s\n" "$(xdotool getwindowname "$window" | tr -s ' ')" "$installed\\sparvik.exe"
 # Closing the main window ends the program.
 win taskkill /im sparvik.exe >/dev/null || fail "taskkill could not ask sparvik.exe to close"
 for _ in $(seq 150); do
