@@ -18,6 +18,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 parts=${*:-debian12 debian13 windows web}
+# What ships is built with warnings as errors, as CI builds it.
+export CI=true
 tools/install-packages.sh git zip coreutils
 version=$(sed -n 's/^project(sparvik VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||

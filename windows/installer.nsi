@@ -14,6 +14,9 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
+; A file that cannot be written fails the install, silent or not, instead of
+; leaving an old or no sparvik.exe behind an install reported as done.
+AllowSkipFiles off
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Sparvik"
 

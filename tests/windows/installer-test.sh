@@ -3,7 +3,8 @@
 # Runs the Windows installer silently under Wine in a fresh prefix, as a new
 # user would: the program lands in the user's programs folder, the Start-menu
 # shortcut starts it, the installed-apps entry carries its values, and the
-# silent uninstall leaves no file and no registry key behind.
+# silent uninstall leaves no file and no registry key behind; an install that
+# cannot write the program says it failed.
 #
 #   tests/windows/installer-test.sh [SETUP.EXE]
 #
@@ -132,10 +133,15 @@ snapshot "$scratch/after"
 # The uninstaller runs from a copy in the user's temporary folder that it
 # cannot remove itself (the installer system's way, left to Windows' clean-up
 # of that folder), and Wine keeps its network cards' key only while it runs.
-if ! diff "$scratch/before" "$scratch/after" | grep '^[<>]' |
+if diff "$scratch/before" "$scratch/after" | grep '^[<>]' |
     grep -v -e '^> drive_c/users/[^/]*/Temp/~nsu[0-9]*\.tmp\(/Un\.exe\)\?$' -e '^< .*\\NetworkCards\]$' >"$scratch/left"; then
-    echo "PASS: installed, started from the Start menu and removed again without a trace"
-    exit 0
+    cat "$scratch/left" >&2
+    fail "the uninstall left the above behind ('>') or removed what was there before ('<')"
 fi
-cat "$scratch/left" >&2
-fail "the uninstall left the above behind ('>') or removed what was there before ('<')"
+
+echo "== a silent install that cannot write sparvik.exe fails"
+mkdir -p "$WINEPREFIX/drive_c/blocked/sparvik.exe"
+if win "$setup" /S '/D=C:\blocked'; then
+    fail "the install said it succeeded without writing sparvik.exe"
+fi
+echo "PASS: installed, started from the Start menu, removed again without a trace; a failed install says so"
