@@ -13,7 +13,7 @@
 # own virtual display. Gives up after INSTALLER_TEST_SECONDS (default 600).
 set -eu
 if [ -z "${SPARVIK_INSTALLER_TEST_TIMED:-}" ]; then
-    SPARVIK_INSTALLER_TEST_TIMED=1 exec timeout -k 10 "${INSTALLER_TEST_SECONDS:-600}" "$0" "$@"
+    SPARVIK_INSTALLER_TEST_TIMED=1 exec timeout -k 10 "${INSTALLER_TEST_SECONDS:-600}" sh "$0" "$@"
 fi
 cd "$(dirname "$0")/../.."
 version=$(sed -n 's/^project(sparvik VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
@@ -25,7 +25,11 @@ scratch=$(mktemp -d)
 xvfb=""
 # shellcheck disable=SC2317 # run by the trap below
 cleanup() {
-    if [ -d "$scratch/prefix" ]; then WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true; fi
+    # The wineserver writes the registry as it ends: wait, then remove.
+    if [ -d "$scratch/prefix" ]; then
+        WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true
+        WINEPREFIX="$scratch/prefix" timeout 30 wineserver -w 2>/dev/null || true
+    fi
     if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$scratch"
 }
@@ -79,7 +83,8 @@ fi
 
 echo "== the uninstall entry"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Sparvik'
-win reg query "$key" | tr -d '\r' >"$scratch/key" || fail "no registry key $key"
+win reg query "$key" >"$scratch/key.crlf" || fail "no registry key $key"
+tr -d '\r' <"$scratch/key.crlf" >"$scratch/key"
 value() { awk -v name="$1" -F '    ' '$2 == name { print $4 }' "$scratch/key"; }
 expect() {
     [ "$(value "$1")" = "$2" ] || fail "$key has $1 '$(value "$1")', not '$2'"
