@@ -148,8 +148,13 @@ std::wstring box_text(std::string_view text) {
 enum class ControlKind { Label, Field, Button, List, Image };
 
 struct ListEntry {
-    std::wstring text;  // what the list shows beside the picture
+    std::wstring text;    // what the list shows beside the picture
+    std::wstring spoken;  // what a screen reader says, if not the text
     int picture = -1;
+
+    // A list that draws its items keeps what a screen reader says as the
+    // item's string; a plain one shows its string.
+    const std::wstring& string(bool owner_drawn) const { return owner_drawn && !spoken.empty() ? spoken : text; }
 };
 
 struct Control {
@@ -178,6 +183,7 @@ struct FontSpec {
     std::wstring face;
     int points = 0;
     bool bold = false;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 struct MenuBar {
@@ -193,7 +199,11 @@ struct Win32Toolkit::State {
     std::map<int, Window> windows;
     std::map<int, Control> controls;
     std::map<int, MenuBar> menu_bars;
-    std::map<int, std::span<const unsigned char>> pictures;
+    struct Source {
+        std::span<const unsigned char> png;
+        win32::Size size;  // as the picture gives it, at 96 DPI
+    };
+    std::map<int, Source> pictures;
     // Decoded pictures by identifier and drawn size.
     std::map<std::tuple<int, int, int>, HBITMAP> bitmaps;
     std::map<int, FontSpec> fonts;
@@ -238,6 +248,29 @@ struct Win32Toolkit::State {
         return found != controls.end() && found->second.kind == kind ? &found->second : nullptr;
     }
 
+    struct PendingList {
+        int id = 0;
+        Rect rect;
+        std::vector<ListEntry> items;
+    };
+    std::optional<PendingList> pending_list;  // added, its items still coming
+
+    // The state with any list still to be made made.
+    State& live() {
+        if (pending_list) {
+            PendingList list = std::move(*pending_list);
+            pending_list.reset();
+            realize_list(list.id, list.rect, std::move(list.items));
+        }
+        return *this;
+    }
+    void realize_list(int id, Rect rect, std::vector<ListEntry> items);
+    int item_height(const std::vector<ListEntry>& items, UINT dpi);
+    UINT dpi_for(int id) const {
+        const auto existing = controls.find(id);
+        const auto window = windows.find(existing != controls.end() ? existing->second.window : current_window);
+        return window != windows.end() ? window->second.dpi : base_dpi;
+    }
     HFONT font(int id, UINT dpi);
     HBITMAP bitmap(int picture, win32::Size size);
     win32::Size picture_size(int picture, UINT dpi);
@@ -348,6 +381,18 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
+// A decoded picture drawn with its alpha at x, y; false without one.
+bool draw_picture(HDC dc, HBITMAP bitmap, int x, int y, win32::Size size) {
+    if (bitmap == nullptr) return false;
+    const HDC memory = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(dc, x, y, size.width, size.height, memory, 0, 0, size.width, size.height, blend);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    return true;
+}
+
 // An image control: the picture drawn with its alpha over the button face.
 // It takes no focus, and clicks on it do nothing.
 LRESULT CALLBACK image_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -360,14 +405,7 @@ LRESULT CALLBACK image_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     RECT client;
     GetClientRect(hwnd, &client);
     const win32::Size size{client.right, client.bottom};
-    if (HBITMAP bitmap = image != nullptr ? state->bitmap(image->picture, size) : nullptr) {
-        const HDC memory = CreateCompatibleDC(dc);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, 0, 0, size.width, size.height, memory, 0, 0, size.width, size.height, blend);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-    }
+    if (image != nullptr) draw_picture(dc, state->bitmap(image->picture, size), 0, 0, size);
     EndPaint(hwnd, &paint);
     return 0;
 }
@@ -439,7 +477,7 @@ void Win32Toolkit::State::apply_font(const Control& control, UINT dpi) {
 win32::Size Win32Toolkit::State::picture_size(int picture, UINT dpi) {
     const auto source = pictures.find(picture);
     if (source == pictures.end()) return {};
-    const win32::Size size = win32::picture_size(source->second);
+    const win32::Size size = source->second.size;
     return {scaled(size.width, dpi), scaled(size.height, dpi)};
 }
 
@@ -448,7 +486,7 @@ HBITMAP Win32Toolkit::State::bitmap(int picture, win32::Size size) {
     if (const auto found = bitmaps.find(key); found != bitmaps.end()) return found->second;
     const auto source = pictures.find(picture);
     if (source == pictures.end()) return nullptr;
-    HBITMAP decoded = win32::decode_picture(source->second, size);
+    HBITMAP decoded = win32::decode_picture(source->second.png, size);
     if (decoded != nullptr) bitmaps[key] = decoded;
     return decoded;
 }
@@ -501,13 +539,40 @@ void Win32Toolkit::State::layout(Window& window, UINT dpi) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         apply_font(control, dpi);
         if (control.kind == ControlKind::List && control.owner_drawn) {
-            int item = scaled(20, dpi);
-            for (const ListEntry& entry : control.items) item = std::max(item, picture_size(entry.picture, dpi).height);
-            SendMessageW(control.hwnd, CB_SETITEMHEIGHT, 0, item + scaled(2, dpi));
+            SendMessageW(control.hwnd, CB_SETITEMHEIGHT, 0, item_height(control.items, dpi));
         }
         if (control.kind == ControlKind::List) fit_closed_list(control.hwnd, control.rect, dpi);
     }
     InvalidateRect(window.hwnd, nullptr, TRUE);
+}
+
+// An owner-drawn list's items are as tall as its tallest picture.
+int Win32Toolkit::State::item_height(const std::vector<ListEntry>& items, UINT dpi) {
+    int height = scaled(20, dpi);
+    for (const ListEntry& entry : items) height = std::max(height, picture_size(entry.picture, dpi).height);
+    return height + scaled(2, dpi);
+}
+
+// Makes the list, or makes it again in its place, with these items; it
+// draws them itself when any has a picture.
+void Win32Toolkit::State::realize_list(int id, Rect rect, std::vector<ListEntry> items) {
+    const bool drawn = std::any_of(items.begin(), items.end(), [](const ListEntry& e) { return e.picture >= 0; });
+    const UINT dpi = dpi_for(id);
+    const Control* old = find(id, ControlKind::List);
+    const LRESULT selected = old != nullptr ? SendMessageW(old->hwnd, CB_GETCURSEL, 0, 0) : CB_ERR;
+    measure_height = drawn ? item_height(items, dpi) : 0;
+    place(id, ControlKind::List, rect, L"COMBOBOX",
+          WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | (drawn ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0U), 0, {});
+    measure_height = 0;
+    Control* list = find(id, ControlKind::List);
+    if (list == nullptr) return;
+    list->owner_drawn = drawn;
+    for (const ListEntry& entry : items) {
+        SendMessageW(list->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.string(drawn).c_str()));
+    }
+    list->items = std::move(items);
+    fit_closed_list(list->hwnd, rect, dpi);
+    if (selected != CB_ERR) SendMessageW(list->hwnd, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
 
 void Win32Toolkit::State::show_pending() {
@@ -529,7 +594,11 @@ void Win32Toolkit::State::move_focus(HWND top, bool backwards) {
         if ((GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(control.hwnd))
             stops.push_back(control.hwnd);
     }
-    if (!stops.empty()) SetFocus(backwards ? stops.back() : stops.front());
+    if (stops.empty()) return;
+    const HWND next = backwards ? stops.back() : stops.front();
+    SetFocus(next);
+    // As the dialog manager does on Tab: a field's whole text is selected.
+    if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) SendMessageW(next, EM_SETSEL, 0, -1);
 }
 
 void Win32Toolkit::State::dispatch(MSG& msg) {
@@ -547,8 +616,18 @@ void Win32Toolkit::State::dispatch(MSG& msg) {
                 return;
             }
         }
-        // Tab and Shift+Tab in creation order, wrapping. On Enter the dialog
-        // manager sends IDOK, which the window ignores: Enter presses nothing.
+        // Enter presses nothing: the dialog manager would press the focused
+        // button. Only an open list takes it, to choose its item.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+            const HWND focus = GetFocus();
+            const Control* list = control_of(focus);
+            if (list != nullptr && list->kind == ControlKind::List &&
+                SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) != 0) {
+                DispatchMessageW(&msg);
+            }
+            return;
+        }
+        // Tab and Shift+Tab in creation order, wrapping.
         if (IsDialogMessageW(top, &msg)) return;
     }
     TranslateMessage(&msg);
@@ -605,14 +684,8 @@ void Win32Toolkit::State::draw_item(const DRAWITEMSTRUCT& item) {
     const int room = item.rcItem.bottom - item.rcItem.top;
     win32::Size size = picture_size(entry.picture, dpi);
     if (size.height > room && size.height > 0) size = {size.width * room / size.height, room};
-    if (HBITMAP bitmap = size.width > 0 ? this->bitmap(entry.picture, size) : nullptr) {
-        const HDC memory = CreateCompatibleDC(item.hDC);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(item.hDC, left, item.rcItem.top + (room - size.height) / 2, size.width, size.height, memory, 0, 0,
-                   size.width, size.height, blend);
-        SelectObject(memory, old);
-        DeleteDC(memory);
+    if (size.width > 0 &&
+        draw_picture(item.hDC, bitmap(entry.picture, size), left, item.rcItem.top + (room - size.height) / 2, size)) {
         left += size.width + margin;
     }
     RECT text = item.rcItem;
@@ -638,7 +711,7 @@ Win32Toolkit::~Win32Toolkit() {
 }
 
 void Win32Toolkit::open_window(int id, std::string_view title, std::string_view) {
-    State& s = *state_;
+    State& s = state_->live();
     if (s.windows.count(id) != 0) close_window(id);
     const Dpi& dpi = dpi_functions();
     constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;  // no minimise, maximise or sizing border
@@ -668,14 +741,14 @@ void Win32Toolkit::open_window(int id, std::string_view title, std::string_view)
 }
 
 void Win32Toolkit::close_window(int id) {
-    State& s = *state_;
+    State& s = state_->live();
     const auto it = s.windows.find(id);
     if (it == s.windows.end()) return;
-    for (const int control : it->second.controls) s.controls.erase(control);
     for (auto bar = s.menu_bars.begin(); bar != s.menu_bars.end();) {
         bar = bar->second.window == id ? s.menu_bars.erase(bar) : std::next(bar);
     }
     s.destroy(it->second.hwnd);  // its menu and controls with it
+    for (const int control : it->second.controls) s.controls.erase(control);
     s.windows.erase(it);
     if (s.hidden_window == id) s.hidden_window = -1;
     s.queue.erase(std::remove_if(s.queue.begin(), s.queue.end(), [id](const Event& e) { return e.window == id; }),
@@ -685,81 +758,60 @@ void Win32Toolkit::close_window(int id) {
 
 void Win32Toolkit::add_label(int id, Rect rect, std::string_view text) {
     // Word-wrapped, "&" shown as it is, and no line shown in part.
-    state_->place(id, ControlKind::Label, rect, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0, wide(text));
+    state_->live().place(id, ControlKind::Label, rect, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0,
+                         wide(text));
 }
 
 void Win32Toolkit::add_field(int id, Rect rect, std::string_view text) {
-    State& s = *state_;
+    State& s = state_->live();
     s.place(id, ControlKind::Field, rect, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, wide(text));
     if (Control* field = s.find(id, ControlKind::Field)) SendMessageW(field->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit
 }
 
 void Win32Toolkit::add_button(int id, Rect rect, std::string_view text) {
     // A plain push button: with no default button, Enter presses nothing.
-    state_->place(id, ControlKind::Button, rect, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, wide(text));
+    state_->live().place(id, ControlKind::Button, rect, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, wide(text));
 }
 
+// Made once its items are known, when the program next does anything
+// else: whether it draws pictures decides how it is made.
 void Win32Toolkit::add_list(int id, Rect rect) {
-    State& s = *state_;
-    s.place(id, ControlKind::List, rect, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, {});
-    if (const Control* list = s.find(id, ControlKind::List))
-        fit_closed_list(list->hwnd, rect, s.windows.at(list->window).dpi);
+    state_->live().pending_list = State::PendingList{id, rect, {}};
 }
 
 void Win32Toolkit::add_list_item(int list_id, std::string_view text, int picture, std::string_view name) {
     State& s = *state_;
-    Control* list = s.find(list_id, ControlKind::List);
-    if (list == nullptr) return;
-    const UINT dpi = s.windows.at(list->window).dpi;
-    const bool has_picture = picture >= 0 && s.pictures.count(picture) != 0;
-    if (has_picture && !list->owner_drawn) {
-        // The first item with a picture: the list draws its items itself
-        // from now on, tall enough for the picture, and keeps every item's
-        // spoken name as its string for screen readers.
-        std::vector<ListEntry> items = std::move(list->items);
-        std::vector<std::wstring> names;
-        const int count = static_cast<int>(SendMessageW(list->hwnd, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            const auto length = SendMessageW(list->hwnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-            std::wstring item(static_cast<std::size_t>(std::max<LRESULT>(0, length)) + 1, L'\0');
-            SendMessageW(list->hwnd, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
-            item.resize(std::wcslen(item.c_str()));
-            names.push_back(std::move(item));
-        }
-        const Rect rect = list->rect;
-        s.measure_height = std::max(scaled(20, dpi), s.picture_size(picture, dpi).height) + scaled(2, dpi);
-        s.place(list_id, ControlKind::List, rect, L"COMBOBOX",
-                WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0, {});
-        s.measure_height = 0;
-        list = s.find(list_id, ControlKind::List);
-        if (list == nullptr) return;
-        list->owner_drawn = true;
-        list->items = std::move(items);
-        for (const std::wstring& item : names) {
-            SendMessageW(list->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-        }
-        fit_closed_list(list->hwnd, rect, dpi);
+    ListEntry entry{wide(text), wide(name), picture >= 0 && s.pictures.count(picture) != 0 ? picture : -1};
+    if (s.pending_list && s.pending_list->id == list_id) {
+        s.pending_list->items.push_back(std::move(entry));
+        return;
     }
-    list->items.push_back({wide(text), has_picture ? picture : -1});
-    // Owner-drawn, the string is what a screen reader says; plain, what shows.
-    const std::wstring spoken = wide(list->owner_drawn && !name.empty() ? name : text);
-    SendMessageW(list->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(spoken.c_str()));
+    Control* list = s.live().find(list_id, ControlKind::List);
+    if (list == nullptr) return;
+    if (entry.picture >= 0 && !list->owner_drawn) {
+        std::vector<ListEntry> items = list->items;
+        items.push_back(std::move(entry));
+        s.realize_list(list_id, list->rect, std::move(items));
+        return;
+    }
+    SendMessageW(list->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.string(list->owner_drawn).c_str()));
+    list->items.push_back(std::move(entry));
 }
 
 void Win32Toolkit::add_image(int id, Rect rect, int picture) {
-    State& s = *state_;
+    State& s = state_->live();
     s.place(id, ControlKind::Image, rect, image_class, 0, 0, {});
     if (Control* image = s.find(id, ControlKind::Image)) image->picture = picture;
 }
 
 std::optional<std::string> Win32Toolkit::field_text(int id) {
-    const Control* field = state_->find(id, ControlKind::Field);
+    const Control* field = state_->live().find(id, ControlKind::Field);
     if (field == nullptr) return std::nullopt;
     return utf8(window_text(field->hwnd));
 }
 
 int Win32Toolkit::selected_item(int list_id) {
-    const Control* list = state_->find(list_id, ControlKind::List);
+    const Control* list = state_->live().find(list_id, ControlKind::List);
     if (list == nullptr) return -1;
     const auto position = SendMessageW(list->hwnd, CB_GETCURSEL, 0, 0);
     return position == CB_ERR ? -1 : static_cast<int>(position);
@@ -768,26 +820,29 @@ int Win32Toolkit::selected_item(int list_id) {
 std::optional<std::string> Win32Toolkit::selected_text(int list_id) {
     const int position = selected_item(list_id);
     if (position < 0) return std::nullopt;
-    const Control* list = state_->find(list_id, ControlKind::List);
+    const Control* list = state_->live().find(list_id, ControlKind::List);
     if (list == nullptr || static_cast<std::size_t>(position) >= list->items.size()) return std::nullopt;
     return utf8(list->items[static_cast<std::size_t>(position)].text);
 }
 
 void Win32Toolkit::select_item(int list_id, int position) {
-    const Control* list = state_->find(list_id, ControlKind::List);
+    const Control* list = state_->live().find(list_id, ControlKind::List);
     if (list == nullptr) return;
     const bool valid = position >= 0 && static_cast<std::size_t>(position) < list->items.size();
     SendMessageW(list->hwnd, CB_SETCURSEL, valid ? static_cast<WPARAM>(position) : static_cast<WPARAM>(-1), 0);
 }
 
 void Win32Toolkit::set_picture(int id, std::span<const unsigned char> png) {
-    State& s = *state_;
+    State& s = state_->live();
     const auto source = s.pictures.find(id);
     // The program's bytes never change: the same bytes are the same picture.
-    if (source != s.pictures.end() && source->second.data() == png.data() && source->second.size() == png.size())
+    if (source != s.pictures.end() && source->second.png.data() == png.data() &&
+        source->second.png.size() == png.size()) {
         return;
-    if (win32::picture_size(png).width == 0) return;  // leaves the old picture
-    s.pictures[id] = png;
+    }
+    const win32::Size size = win32::picture_size(png);
+    if (size.width == 0) return;  // leaves the old picture
+    s.pictures[id] = {png, size};
     for (auto it = s.bitmaps.begin(); it != s.bitmaps.end();) {
         if (std::get<0>(it->first) == id) {
             DeleteObject(it->second);
@@ -799,8 +854,11 @@ void Win32Toolkit::set_picture(int id, std::span<const unsigned char> png) {
 }
 
 void Win32Toolkit::load_font(int id, std::string_view face, int points, bool bold) {
-    State& s = *state_;
-    s.fonts[id] = {wide(face), points, bold};
+    State& s = state_->live();
+    FontSpec spec{wide(face), points, bold};
+    // A window loads its fonts at each opening: the same font is kept.
+    if (const auto loaded = s.fonts.find(id); loaded != s.fonts.end() && loaded->second == spec) return;
+    s.fonts[id] = std::move(spec);
     for (auto it = s.font_handles.begin(); it != s.font_handles.end();) {
         if (it->first.first == id) {
             DeleteObject(it->second);
@@ -812,7 +870,7 @@ void Win32Toolkit::load_font(int id, std::string_view face, int points, bool bol
 }
 
 void Win32Toolkit::set_font(int control_id, int font) {
-    State& s = *state_;
+    State& s = state_->live();
     const auto control = s.controls.find(control_id);
     if (control == s.controls.end() || s.fonts.count(font) == 0) return;
     control->second.font = font;
@@ -820,7 +878,7 @@ void Win32Toolkit::set_font(int control_id, int font) {
 }
 
 void Win32Toolkit::set_text_colour(int control_id, std::uint32_t rgb) {
-    Control* label = state_->find(control_id, ControlKind::Label);
+    Control* label = state_->live().find(control_id, ControlKind::Label);
     if (label == nullptr) return;
     const Rgb parts = rgb_parts(rgb);
     label->colour = RGB(parts.red, parts.green, parts.blue);
@@ -834,7 +892,7 @@ void Win32Toolkit::set_accessible_description(int, std::string_view) {}
 void Win32Toolkit::set_label_role(int, LabelRole) {}
 
 void Win32Toolkit::add_menu_bar(int id, int window_id) {
-    State& s = *state_;
+    State& s = state_->live();
     const auto window = s.windows.find(window_id);
     if (window == s.windows.end() || window->second.menu != nullptr) return;
     const HMENU menu = CreateMenu();
@@ -847,7 +905,7 @@ void Win32Toolkit::add_menu_bar(int id, int window_id) {
 }
 
 void Win32Toolkit::add_menu_title(int bar, std::string_view text) {
-    State& s = *state_;
+    State& s = state_->live();
     const auto it = s.menu_bars.find(bar);
     if (it == s.menu_bars.end()) return;
     const HMENU popup = CreatePopupMenu();
@@ -858,14 +916,14 @@ void Win32Toolkit::add_menu_title(int bar, std::string_view text) {
 }
 
 void Win32Toolkit::add_menu_item(int bar, int item, std::string_view text) {
-    State& s = *state_;
+    State& s = state_->live();
     const auto it = s.menu_bars.find(bar);
     if (it == s.menu_bars.end() || it->second.last_title == nullptr) return;
     AppendMenuW(it->second.last_title, MF_STRING, static_cast<UINT_PTR>(item), wide(text).c_str());
 }
 
 Event Win32Toolkit::wait_event() {
-    State& s = *state_;
+    State& s = state_->live();
     s.show_pending();
     while (s.queue.empty()) {
         if (s.stopped) throw Stopped{};
@@ -889,7 +947,7 @@ Event Win32Toolkit::wait_event() {
 }
 
 void Win32Toolkit::show_result(std::string_view title, std::string_view text) {
-    State& s = *state_;
+    State& s = state_->live();
     s.show_pending();
     // Owned by the program's window in the foreground, every other one of
     // its windows disabled while the box shows.
@@ -910,10 +968,12 @@ void Win32Toolkit::show_result(std::string_view title, std::string_view text) {
     for (const HWND hwnd : disabled) {
         if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
     }
+    // Under some window managers the owner is not active again by itself.
+    if (owner != nullptr && IsWindow(owner)) SetForegroundWindow(owner);
 }
 
 void Win32Toolkit::release_all() {
-    State& s = *state_;
+    State& s = state_->live();
     for (auto& entry : s.windows) s.destroy(entry.second.hwnd);
     s.windows.clear();
     s.controls.clear();

@@ -22,7 +22,7 @@ add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-static -municode -Wl,--gc-sections -s)
 
 add_library(sparvik_win32 STATIC frame/win32_toolkit.cpp frame/win32_pictures.cpp)
-target_link_libraries(sparvik_win32 PUBLIC sparvik_core comctl32 msimg32 windowscodecs ole32 uuid)
+target_link_libraries(sparvik_win32 PUBLIC sparvik_core comctl32 ole32 uuid)
 
 # The icon at 16, 32, 48 and 256 px, drawn from the logo by the picture
 # generators, compiled for and run on the build machine.
@@ -52,3 +52,14 @@ add_library(sparvik_resources OBJECT "${CMAKE_BINARY_DIR}/generated/sparvik.rc")
 add_executable(sparvik WIN32 app/main_windows.cpp $<TARGET_OBJECTS:sparvik_resources>)
 target_link_libraries(sparvik PRIVATE sparvik_win32)
 install(TARGETS sparvik RUNTIME DESTINATION .)
+
+# Start-up against a bare window with the same menu bar, and the opening of
+# calculators; run under Wine by bench/windows.sh.
+add_executable(win32_floor WIN32 EXCLUDE_FROM_ALL bench/win32_floor.cpp $<TARGET_OBJECTS:sparvik_resources>)
+target_link_libraries(win32_floor PRIVATE sparvik_core)
+add_executable(win32_startup_probe WIN32 EXCLUDE_FROM_ALL bench/win32_startup_probe.cpp
+                                   $<TARGET_OBJECTS:sparvik_resources>)
+target_link_libraries(win32_startup_probe PRIVATE sparvik_win32)
+add_executable(win32_calculator_probe EXCLUDE_FROM_ALL bench/win32_calculator_probe.cpp
+                                      $<TARGET_OBJECTS:sparvik_resources>)
+target_link_libraries(win32_calculator_probe PRIVATE sparvik_win32)
