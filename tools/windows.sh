@@ -16,3 +16,6 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=windows/mingw-toolch
     -DCMAKE_BUILD_TYPE=MinSizeRel -DSPARVIK_WERROR=$werror >/dev/null
 cmake --build build-windows --target sparvik
 echo "Built build-windows/sparvik.exe"
+
+# The installer and the portable zip.
+tools/windows-package.sh
