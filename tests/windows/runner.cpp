@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/replay/json.h"
@@ -29,10 +30,9 @@ namespace {
 
 using sparvik::replay::json;
 
-constexpr UINT answer_ms = 20000;   // one message the program must answer
-constexpr DWORD start_ms = 60000;   // Wine may take long for a first window
-constexpr DWORD exit_ms = 15000;    // the process ending after its main window
-constexpr int settle_rounds = 200;  // windows still changing after this many rounds: stuck
+constexpr UINT answer_ms = 20000;  // one message the program must answer
+constexpr DWORD start_ms = 60000;  // Wine may take long for a first window
+constexpr DWORD exit_ms = 15000;   // the process ending after its main window
 
 std::wstring wide(std::string_view text) {
     if (text.empty()) return {};
@@ -174,7 +174,7 @@ public:
             for (HWND window : top_windows_of(info_.dwProcessId)) {
                 if (is_program_window(window) && caption_of(window).starts_with("MAIN")) main_ = window;
             }
-            if (main_ != nullptr) return true;
+            if (main_ != nullptr) return watch();
             if (WaitForSingleObject(info_.hProcess, 50) == WAIT_OBJECT_0) break;
         }
         std::printf("the main window did not show\n");
@@ -182,6 +182,8 @@ public:
     }
 
     void stop() {
+        if (hook_ != nullptr) UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+        if (marked_ != nullptr) CloseHandle(std::exchange(marked_, nullptr));
         if (info_.hProcess == nullptr) return;
         if (WaitForSingleObject(info_.hProcess, 0) != WAIT_OBJECT_0) {
             TerminateProcess(info_.hProcess, 1);
@@ -225,31 +227,41 @@ public:
     }
 
     // Returns once the program has taken every message posted to it so far
-    // and waits again. A message it must answer is answered at its next look
-    // at the queue, which may come just before it takes what was posted, so
-    // two of them; then its windows must stay the same for one more round.
+    // and waits again: the mark posted after them has been taken (mark.cpp).
+    // An answer to a sent message would prove less: the program answers one
+    // whenever it waits for another thread, also while it makes a window.
     bool settle() const {
-        std::string before = snapshot();
-        for (int round = 0; round < settle_rounds; ++round) {
-            if (!IsWindow(main_)) return true;
-            if (!send(main_, WM_NULL, 0, 0) || !send(main_, WM_NULL, 0, 0)) return !IsWindow(main_);
-            std::string now = snapshot();
-            if (now == before) return true;
-            before = std::move(now);
-        }
-        return false;
+        if (!IsWindow(main_)) return true;
+        ResetEvent(marked_);
+        if (!PostMessageW(main_, mark_, 0, 0)) return !IsWindow(main_);
+        return WaitForSingleObject(marked_, answer_ms) == WAIT_OBJECT_0 || !IsWindow(main_);
     }
 
 private:
-    std::string snapshot() const {
-        std::string seen;
-        for (HWND window : top_windows_of(info_.dwProcessId)) {
-            seen += std::to_string(reinterpret_cast<std::uintptr_t>(window)) + (IsWindowVisible(window) ? "v" : "h") +
-                    std::to_string(children_of(window).size()) + ' ';
-        }
-        return seen;
+    // The hook that loads mark.dll, found beside this program, into the
+    // program under test.
+    bool watch() {
+        std::wstring path(MAX_PATH, L'\0');
+        path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+        path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"mark.dll";
+        HMODULE dll = LoadLibraryW(path.c_str());
+        const auto hook =
+            dll == nullptr
+                ? nullptr
+                : reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(GetProcAddress(dll, "sparvik_test_mark")));
+        const std::wstring name = L"SparvikTestMark-" + std::to_wstring(info_.dwProcessId);
+        marked_ = CreateEventW(nullptr, FALSE, FALSE, name.c_str());
+        mark_ = RegisterWindowMessageW(L"SparvikTestMark");
+        hook_ = hook == nullptr ? nullptr
+                                : SetWindowsHookExW(WH_GETMESSAGE, hook, dll, GetWindowThreadProcessId(main_, nullptr));
+        if (hook_ == nullptr || marked_ == nullptr)
+            std::printf("cannot watch the program's queue (%s)\n", utf8(path).c_str());
+        return hook_ != nullptr && marked_ != nullptr;
     }
 
+    HHOOK hook_ = nullptr;
+    HANDLE marked_ = nullptr;
+    UINT mark_ = 0;
     PROCESS_INFORMATION info_{};
     HWND main_ = nullptr;
 };
@@ -292,7 +304,8 @@ public:
     explicit Player(Program& program) : program_(program) {}
 
     std::vector<std::string> out;
-    std::string problem;  // why the session stopped early
+    std::set<std::size_t> drawn;  // lines whose text is a drawn item's spoken name
+    std::string problem;          // why the session stopped early
     bool ended = false;
 
     void begin() {
@@ -364,6 +377,11 @@ private:
             text = utf8(item);
         }
         if (position < 0) position = -1;
+        // A list that draws its items (pictures) keeps their spoken names as
+        // its strings: only the position can be compared.
+        if ((GetWindowLongW(control, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0) {
+            drawn.insert(out.size());
+        }
         out.push_back("{\"read\": " + std::to_string(id) + ", \"pos\": " + std::to_string(position) +
                       ", \"text\": " + json(text) + "}");
     }
@@ -495,10 +513,15 @@ bool play_session(const std::wstring& exe, const std::wstring& session, const st
     }
     program.stop();
     const auto& got = player.out;
+    // What the program showed, beside the session, for a look after a failure.
+    std::ofstream played((session + L".played").c_str(), std::ios::binary);
+    for (const std::string& shown : got) played << shown << '\n';
     for (std::size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {
         const std::string want = i < expected.size() ? expected[i] : "(nothing)";
         const std::string have = i < got.size() ? got[i] : "(nothing)";
-        if (as_shown(want) != as_shown(have)) {
+        const bool position_only = player.drawn.count(i) != 0;
+        if (position_only ? have.substr(0, have.find("\"text\"")) != want.substr(0, want.find("\"text\""))
+                          : as_shown(want) != as_shown(have)) {
             std::printf("FAIL %s: output line %zu differs\n  expected %s\n  got      %s\n", name.c_str(), i + 1,
                         want.c_str(), have.c_str());
             return false;
