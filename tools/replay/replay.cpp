@@ -10,34 +10,10 @@
 
 #include "app/program.h"
 #include "frame/scripted_toolkit.h"
+#include "tools/replay/json.h"
 
 namespace sparvik::replay {
 namespace {
-
-std::string json(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += hex[byte >> 4U];
-                    out += hex[byte & 0xFU];
-                } else {
-                    out += c;  // UTF-8 stays unescaped
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
 
 class Printer : public frame::ScriptedToolkit::Observer {
 public:
