@@ -70,6 +70,7 @@ void name_for_reader(Toolkit& toolkit, std::span<const Control> controls, const 
     if (label != nullptr) {
         if (const Control* heading = heading_of(controls, *label)) {
             name = std::string(heading->text) + ", ";
+            toolkit.set_label_role(heading->id, Toolkit::LabelRole::Heading);
         }
         name += label->text;
     } else if (control.kind == Kind::List && !control.items.empty()) {

@@ -237,6 +237,12 @@ TEST(CalculatorWindow, ScreenReadersTellGroupsNotesAndColours) {
         for (const auto& item : t.control(404)->items) names.push_back(item.accessible_name);
         EXPECT_EQ(names, (std::vector<std::string>{"svart", "brun", "röd", "orange", "gul", "grön", "blå", "violett",
                                                    "grå", "vit", "silver", "guld"}));
+        // The instruction line describes the window; the groups' titles head them.
+        using Role = sparvik::frame::Toolkit::LabelRole;
+        EXPECT_EQ(t.control(388)->role, Role::Description);
+        EXPECT_EQ(t.control(389)->role, Role::Heading);
+        EXPECT_EQ(t.control(390)->role, Role::Heading);
+        EXPECT_FALSE(t.control(391)->role.has_value());
     });
 }
 
