@@ -422,9 +422,9 @@ const SparvikPage = (() => {
     const entry = controls.get(list);
     if (!entry || state !== 'waiting' && state !== 'busy') return;
     const [x, y, width, height] = entry.rect;
-    Object.assign(entry.popup.style, { left: px(x), top: px(y + height), minWidth: px(width) });
+    Object.assign(entry.popup.style, { left: px(x), top: px(y + height), minWidth: px(width), maxHeight: '' });
     entry.popup.hidden = false;
-    if (PHONE.matches) placeOnPhone(entry.popup, entry.element.getBoundingClientRect().bottom);
+    if (PHONE.matches) placeOnPhone(entry.popup, entry.element.getBoundingClientRect());
     entry.element.setAttribute('aria-expanded', 'true');
     highlight(entry, Math.max(0, entry.selected));
   }
@@ -640,21 +640,25 @@ const SparvikPage = (() => {
     if (state === 'box') return;
     menu.hidden = false;
     if (PHONE.matches) {
-      placeOnPhone(menu, title.getBoundingClientRect().bottom);
+      placeOnPhone(menu, title.getBoundingClientRect());
       title.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     } else {
-      menu.style.top = '';
+      Object.assign(menu.style, { top: '', maxHeight: '' });
     }
     title.setAttribute('aria-expanded', 'true');
     openMenu = { title, menu };
   }
 
-  // On a phone a menu or an open list spans the screen's width under what
-  // opened it (the page's CSS fixes it there), moving up where the screen
-  // runs out.
-  function placeOnPhone(element, below) {
-    const room = document.documentElement.clientHeight;
-    element.style.top = px(Math.max(0, Math.min(below, room - element.offsetHeight)));
+  // On a phone a menu or an open list spans the screen's width (the page's
+  // CSS fixes it there) below what opened it, or above it where there is more
+  // room, scrolling when it needs more than that.
+  function placeOnPhone(element, opener) {
+    const screen = document.documentElement.clientHeight;
+    const below = screen - opener.bottom;
+    const room = Math.max(below, opener.top);
+    element.style.maxHeight = px(room);
+    const height = element.getBoundingClientRect().height;
+    element.style.top = px(below >= height || below >= opener.top ? opener.bottom : opener.top - height);
   }
 
   function closeMenu() {

@@ -158,3 +158,18 @@ test('keyboard: Tab order, Enter presses nothing, the box copies its text', asyn
   assert.equal(await settled(page), 'waiting');
   assert.deepEqual(problems, []);
 });
+
+test('a title too long for its bar ends before the close box', async () => {
+  const { page, problems } = await open(context, server.url);
+  await chooseMenu(page, 'Serie/Parallell', 'Parallell R & L - Serie C');
+  const bar = await calculator(page).locator('.title-bar').evaluate((element) => {
+    const title = element.querySelector('.title');
+    return { clipped: title.scrollWidth > title.clientWidth, end: title.getBoundingClientRect().right,
+      close: element.querySelector('.close-box').getBoundingClientRect().left,
+      overflow: getComputedStyle(title).textOverflow };
+  });
+  assert.ok(bar.clipped && bar.end <= bar.close && bar.overflow === 'ellipsis', JSON.stringify(bar));
+  await calculator(page).getByRole('button', { name: 'Stäng', exact: true }).click();
+  await settled(page);
+  assert.deepEqual(problems, []);
+});

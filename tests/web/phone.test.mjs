@@ -101,6 +101,21 @@ for (const viewport of phones) {
       await settled(page);
       await calculator(page).getByRole('button', { name: 'Stäng', exact: true }).tap();
       await settled(page);
+      // So does an open list, on the screen beside the list it opened from.
+      await chooseMenu(page, 'Information', 'Färgkoder motstånd');
+      const list = calculator(page).getByRole('combobox').last();
+      await list.tap();
+      const listbox = page.getByRole('listbox');
+      const [from, shown] = [await list.boundingBox(), await listbox.boundingBox()];
+      if (shown.y < 0 || shown.y + shown.height > viewport.height + 0.5 ||
+          (shown.y + 0.5 < from.y + from.height && from.y + 0.5 < shown.y + shown.height)) {
+        found.push(`the open list at ${JSON.stringify(shown)} from ${JSON.stringify(from)}`);
+      }
+      const options = await listbox.getByRole('option').evaluateAll((all) => all.map((o) => o.offsetHeight));
+      if (options.some((height) => height < FINGER)) found.push(`options ${options} high`);
+      await listbox.getByRole('option', { name: 'guld' }).tap();
+      await calculator(page).getByRole('button', { name: 'Stäng', exact: true }).tap();
+      await settled(page);
 
       const driver = new Driver(page);
       driver.onBox = (box) => boxOnScreen(page, box, found, viewport);
