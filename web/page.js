@@ -16,7 +16,9 @@ const SparvikPage = (() => {
   const EVENT = { control: 0, menu: 1, close: 2 };
   // Narrower than the windows with their cascade, the desktop would have to
   // shrink below a readable size: each window is laid out for a phone instead.
-  const PHONE = window.matchMedia(`(max-width: ${WIDTH + CASCADE_X - 0.02}px)`);
+  // So it is on a touch screen too short for them (a phone held sideways).
+  const PHONE = window.matchMedia(`(max-width: ${WIDTH + CASCADE_X - 0.02}px), ` +
+    `(pointer: coarse) and (max-height: ${TITLE_HEIGHT + HEIGHT + CASCADE_Y - 0.02}px)`);
   const KIND = ['label', 'field', 'button', 'list'];
 
   const windows = new Map();   // id -> { element, client, menuBar }
