@@ -53,6 +53,8 @@ EM_JS(void, page_set_accessible_name, (int control, const char* name, int length
 EM_JS(void, page_set_accessible_description, (int control, const char* text, int length), {
     SparvikPage.setAccessibleDescription(control, UTF8ToString(text, length));
 });
+// role: 0 describes its window, 1 heads a group.
+EM_JS(void, page_set_label_role, (int label, int role), { SparvikPage.setLabelRole(label, role); });
 EM_JS(void, page_add_menu_bar, (int id, int window), { SparvikPage.addMenuBar(id, window); });
 EM_JS(void, page_add_menu_title, (int bar, const char* text, int length), {
     SparvikPage.addMenuTitle(bar, UTF8ToString(text, length));
@@ -175,7 +177,9 @@ void WebToolkit::set_accessible_description(int control, std::string_view text) 
     page_set_accessible_description(control, text.data(), length(text));
 }
 
-void WebToolkit::set_label_role(int, LabelRole) {}
+void WebToolkit::set_label_role(int label_id, LabelRole role) {
+    page_set_label_role(label_id, role == LabelRole::Heading ? 1 : 0);
+}
 
 void WebToolkit::add_menu_bar(int id, int window) {
     page_add_menu_bar(id, window);

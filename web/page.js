@@ -14,6 +14,11 @@ const SparvikPage = (() => {
   const CASCADE_X = 16;
   const CASCADE_Y = TITLE_HEIGHT + MENU_HEIGHT;
   const EVENT = { control: 0, menu: 1, close: 2 };
+  // Narrower than the windows with their cascade, the desktop would have to
+  // shrink below a readable size: each window is laid out for a phone instead.
+  // So it is on a touch screen too short for them (a phone held sideways).
+  const PHONE = window.matchMedia(`(max-width: ${WIDTH + CASCADE_X - 0.02}px), ` +
+    `(pointer: coarse) and (max-height: ${TITLE_HEIGHT + HEIGHT + CASCADE_Y - 0.02}px)`);
   const KIND = ['label', 'field', 'button', 'list'];
 
   const windows = new Map();   // id -> { element, client, menuBar }
@@ -86,16 +91,17 @@ const SparvikPage = (() => {
     Object.assign(element.style, { left: px(x), top: px(y), width: px(width), height: px(height) });
   }
 
-  // The whole page scales down to fit a narrow screen, keeping proportions.
+  // Wide screens show the windows at their own rectangles; narrow ones flow
+  // each window's controls down the screen at the browser's own text size,
+  // and the user's zoom reflows them too.
   function fit() {
+    const phone = PHONE.matches;
+    document.documentElement.classList.toggle('phone', phone);
+    closeMenu();
     const area = desktop();
     if (!area) return;
-    const width = WIDTH + CASCADE_X;
-    const height = TITLE_HEIGHT + HEIGHT + CASCADE_Y;
-    const scale = Math.min(1, document.documentElement.clientWidth / width);
-    area.style.transform = scale < 1 ? `scale(${scale})` : '';
-    area.parentElement.style.width = px(width * scale);
-    area.parentElement.style.height = px(height * scale);
+    area.parentElement.style.width = phone ? '' : px(WIDTH + CASCADE_X);
+    area.parentElement.style.height = phone ? '' : px(TITLE_HEIGHT + HEIGHT + CASCADE_Y);
   }
 
   // Windows stack in the order they opened; none forms a stacking context
@@ -112,7 +118,7 @@ const SparvikPage = (() => {
 
   // --- windows
 
-  function openWindow(id, title) {
+  function openWindow(id, title, name) {
     if (windows.has(id)) closeWindow(id);
     const main = windows.size === 0;
     const element = document.createElement(main ? 'main' : 'section');
@@ -124,6 +130,11 @@ const SparvikPage = (() => {
 
     // The browser's tab is the main window's close box.
     const bar = titleBar(element, title, main ? null : () => enqueue(EVENT.close, id, id));
+    // A screen reader calls the window by what it is, not by its long caption.
+    if (name) {
+      element.removeAttribute('aria-labelledby');
+      element.setAttribute('aria-label', name);
+    }
     const client = document.createElement('div');
     client.className = 'client';
     place(client, 0, TITLE_HEIGHT, WIDTH, HEIGHT);
@@ -132,7 +143,10 @@ const SparvikPage = (() => {
     desktop().append(element);
     windows.set(id, { element, client, menuBar: null });
     currentWindow = id;
-    if (!main) focusPending = id;
+    if (!main) {
+      focusPending = id;
+      holdBack();
+    }
   }
 
   // A new window gives the focus to its first control once its controls are
@@ -161,6 +175,7 @@ const SparvikPage = (() => {
     windows.delete(id);
     queue = queue.filter((event) => event.window !== id);
     if (currentWindow === id) currentWindow = windows.size === 0 ? -1 : Math.max(...windows.keys());
+    if (!calculatorOpen()) releaseBack();
     if (hadFocus) {
       const top = topWindow();
       const first = top ? focusables(top)[0] : null;
@@ -185,6 +200,38 @@ const SparvikPage = (() => {
     } else if (event.key === 'Enter' && event.target.tagName === 'BUTTON' && window.client.contains(event.target)) {
       event.preventDefault();
     }
+  }
+
+  // --- the browser's Back while a calculator is open
+  // Back then does what the calculator's close box does: nothing. An extra
+  // history entry stands in front of the page while a calculator is open and
+  // is put back whenever Back takes it; once the calculator closes it is
+  // taken away, so that Back from the main window leaves as usual.
+
+  let backHeld = false;   // the extra entry is the current one
+  let unwinding = false;  // going back over it after the calculator closed
+
+  function calculatorOpen() {
+    return windows.size > 1;
+  }
+
+  function holdBack() {
+    if (backHeld || unwinding) return;
+    history.pushState({ sparvikCalculator: true }, '');
+    backHeld = true;
+  }
+
+  function releaseBack() {
+    if (!backHeld) return;
+    backHeld = false;
+    unwinding = true;
+    history.back();
+  }
+
+  function onHistoryBack() {
+    unwinding = false;
+    backHeld = false;
+    if (calculatorOpen()) holdBack();
   }
 
   // --- controls
@@ -296,10 +343,15 @@ const SparvikPage = (() => {
     element.tabIndex = 0;
     const shown = document.createElement('span');
     shown.className = 'shown';
+    // What a screen reader hears as the list's value: the picked item's name,
+    // where the item itself may show a colour and no text.
+    const value = document.createElement('span');
+    value.className = 'value';
     const arrow = document.createElement('span');
     arrow.className = 'arrow';
     arrow.setAttribute('aria-hidden', 'true');
-    element.append(shown, arrow);
+    shown.setAttribute('aria-hidden', 'true');
+    element.append(shown, value, arrow);
     const popup = document.createElement('div');
     popup.setAttribute('role', 'listbox');
     popup.id = newId('listbox');
@@ -356,6 +408,7 @@ const SparvikPage = (() => {
     shown.replaceChildren(...(entry.selected >= 0 ? itemContent(entry.items[entry.selected]) : []));
     [...entry.popup.children].forEach((option, k) => option.setAttribute('aria-selected', String(k === entry.selected)));
     entry.element.dataset.value = entry.selected >= 0 ? entry.items[entry.selected].name : '';
+    entry.element.querySelector('.value').textContent = entry.element.dataset.value;
   }
 
   function pick(list, position) {
@@ -371,8 +424,9 @@ const SparvikPage = (() => {
     const entry = controls.get(list);
     if (!entry || state !== 'waiting' && state !== 'busy') return;
     const [x, y, width, height] = entry.rect;
-    Object.assign(entry.popup.style, { left: px(x), top: px(y + height), minWidth: px(width) });
+    Object.assign(entry.popup.style, { left: px(x), top: px(y + height), minWidth: px(width), maxHeight: '' });
     entry.popup.hidden = false;
+    if (PHONE.matches) placeOnPhone(entry.popup, entry.element.getBoundingClientRect());
     entry.element.setAttribute('aria-expanded', 'true');
     highlight(entry, Math.max(0, entry.selected));
   }
@@ -455,6 +509,7 @@ const SparvikPage = (() => {
       fontSize: `${loaded.points}pt`,
       fontWeight: loaded.bold ? 'bold' : 'normal',
     });
+    entry.element.style.setProperty('--points', loaded.points);  // a phone scales text from it
     if (entry.kind === 'label') fitLabel(entry);
   }
 
@@ -468,13 +523,39 @@ const SparvikPage = (() => {
   function setAccessibleName(control, name, label) {
     const entry = controls.get(control);
     if (!entry) return;
+    entry.popup?.setAttribute('aria-label', name);
     const shown = controls.get(label);
+    // On a phone the label that names a control stands right above it.
+    if (shown && shown.kind === 'label') shown.element.classList.add('names-control');
     if (shown && shown.kind === 'label' && shown.text === name) {
       entry.element.setAttribute('aria-labelledby', shown.element.id);
       entry.element.removeAttribute('aria-label');
     } else {
       entry.element.setAttribute('aria-label', name);
       entry.element.removeAttribute('aria-labelledby');
+    }
+  }
+
+  // The window's instruction line describes the window; a group's title is a
+  // heading, which comes right before the first row of its group, so that
+  // groups side by side on the desktop read (and on a phone stand) one after
+  // the other.
+  function setLabelRole(label, role) {
+    const entry = controls.get(label);
+    if (!entry || entry.kind !== 'label') return;
+    const window = windows.get(entry.window);
+    if (role === 0) {
+      window.element.setAttribute('aria-describedby', entry.element.id);
+      entry.element.classList.add('description');
+      return;
+    }
+    entry.element.setAttribute('role', 'heading');
+    entry.element.setAttribute('aria-level', '2');
+    const [x, y] = entry.rect;
+    const first = [...controls.values()].find((other) => other.window === entry.window && other !== entry &&
+      other.rect[0] === x && other.rect[1] > y && other.element.parentElement === window.client);
+    if (first && entry.element.compareDocumentPosition(first.element) & Node.DOCUMENT_POSITION_FOLLOWING) {
+      first.element.before(entry.element);
     }
   }
 
@@ -560,8 +641,26 @@ const SparvikPage = (() => {
     closeMenu();
     if (state === 'box') return;
     menu.hidden = false;
+    if (PHONE.matches) {
+      placeOnPhone(menu, title.getBoundingClientRect());
+      title.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    } else {
+      Object.assign(menu.style, { top: '', maxHeight: '' });
+    }
     title.setAttribute('aria-expanded', 'true');
     openMenu = { title, menu };
+  }
+
+  // On a phone a menu or an open list spans the screen's width (the page's
+  // CSS fixes it there) below what opened it, or above it where there is more
+  // room, scrolling when it needs more than that.
+  function placeOnPhone(element, opener) {
+    const screen = document.documentElement.clientHeight;
+    const below = screen - opener.bottom;
+    const room = Math.max(below, opener.top);
+    element.style.maxHeight = px(room);
+    const height = element.getBoundingClientRect().height;
+    element.style.top = px(below >= height || below >= opener.top ? opener.bottom : opener.top - height);
   }
 
   function closeMenu() {
@@ -685,10 +784,19 @@ const SparvikPage = (() => {
     });
   }
 
-  // Ctrl+C copies the box's text, or the part of it selected with the mouse.
+  // Ctrl+C copies the box's text, or the part of it selected with the mouse,
+  // through the Clipboard API where the browser has it.
   function copy(message) {
     const selected = String(window.getSelection() || '');
     const text = selected && message.contains(window.getSelection().anchorNode) ? selected : message.textContent;
+    if (navigator.clipboard?.writeText) {
+      navigator.clipboard.writeText(text).catch(() => copyByEvent(text));
+    } else {
+      copyByEvent(text);
+    }
+  }
+
+  function copyByEvent(text) {
     const onCopy = (event) => {
       event.clipboardData.setData('text/plain', text);
       event.preventDefault();
@@ -719,12 +827,14 @@ const SparvikPage = (() => {
     return new Promise((resolve) => settledWaiters.push(resolve));
   }
 
-  window.addEventListener('resize', fit);
+  PHONE.addEventListener('change', fit);
+  document.documentElement.classList.toggle('phone', PHONE.matches);  // before the first paint
   document.addEventListener('DOMContentLoaded', fit);
+  window.addEventListener('popstate', onHistoryBack);
 
   return {
     openWindow, closeWindow, addControl, addImage, addListItem, fieldText, selectedItem, selectedText,
-    selectItem, setPicture, loadFont, setFont, setTextColour, setAccessibleName, setAccessibleDescription,
+    selectItem, setPicture, loadFont, setFont, setTextColour, setAccessibleName, setAccessibleDescription, setLabelRole,
     addMenuBar, addMenuTitle, addMenuItem, nextEvent, showResult, releaseAll, settled, fit,
   };
 })();

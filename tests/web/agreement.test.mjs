@@ -86,36 +86,57 @@ function randomCommands(items, seed) {
   };
 }
 
-test('seeded random sessions of at least 2,000 commands in all', async () => {
-  const { page, problems } = await open(context, server.url);
+// Plays one seeded session of up to 700 commands on a freshly opened page
+// and checks it against the replay tool; returns what the page printed and
+// the number of commands.
+async function playRandom(page, seed) {
   const items = await page.locator('[role="menubar"] [role="menu"] [role="menuitem"]')
     .evaluateAll((elements) => elements.map((e) => Number(e.dataset.id)));
   items.push(1);  // not in the menu
-  const seen = { box: 0, open: 0, read: 0, exit: 0 };
+  const driver = new Driver(page);
+  await driver.start();
+  const command = randomCommands(items, seed);
+  const session = [];
+  while (session.length < 700) {
+    const calculators = driver.known.filter((window) => window.id !== 0);
+    const buttons = await page.locator('section.window .client .button')
+      .evaluateAll((elements) => elements.map((e) => ({ id: Number(e.dataset.id), text: e.textContent })));
+    const line = command(calculators.length > 0 ? calculators[0].id - 1 : null, buttons);
+    session.push(line);
+    await driver.play(parse(line));
+    if (driver.ended) break;
+  }
+  const expected = replay(session.join('\n') + '\n');
+  assert.equal(compareLines(driver.out, expected), null, `seed ${seed}`);
+  return { out: driver.out, commands: session.length };
+}
+
+test('seeded random sessions of at least 2,000 commands in all', async () => {
+  const seen = { box: 0, open: 0, read: 0, exit: 0, commands: 0 };
+  let problems = [];
   for (const seed of [12, 2024, 77]) {
-    if (seed !== 12) await open(context, server.url);
-    const driver = new Driver(page);
-    await driver.start();
-    const command = randomCommands(items, seed);
-    const session = [];
-    while (session.length < 700) {
-      const calculators = driver.known.filter((window) => window.id !== 0);
-      const buttons = await page.locator('section.window .client .button')
-        .evaluateAll((elements) => elements.map((e) => ({ id: Number(e.dataset.id), text: e.textContent })));
-      const line = command(calculators.length > 0 ? calculators[0].id - 1 : null, buttons);
-      session.push(line);
-      await driver.play(parse(line));
-      if (driver.ended) break;
-    }
-    const expected = replay(session.join('\n') + '\n');
-    assert.equal(compareLines(driver.out, expected), null, `seed ${seed}`);
-    for (const line of driver.out) {
+    const opened = await open(context, server.url);
+    if (seed === 12) problems = opened.problems;
+    const { out, commands } = await playRandom(opened.page, seed);
+    for (const line of out) {
       const kind = Object.keys(JSON.parse(line))[0];
       if (kind in seen) seen[kind] += 1;
     }
-    seen.commands = (seen.commands ?? 0) + session.length;
+    seen.commands += commands;
   }
   assert.deepEqual(problems, []);
   // Sessions that do something: many windows, boxes and reads.
   assert.ok(seen.commands >= 2000 && seen.box > 150 && seen.open > 50 && seen.read > 100, JSON.stringify(seen));
+});
+
+test('a seeded random session on a phone\'s screen', async () => {
+  const phone = await launch({ viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true });
+  try {
+    const { page, problems } = await open(phone, server.url);
+    const { out } = await playRandom(page, 390);
+    assert.ok(out.filter((line) => line.startsWith('{"box"')).length > 30, `${out.length} lines`);
+    assert.deepEqual(problems, []);
+  } finally {
+    await phone.close();
+  }
 });

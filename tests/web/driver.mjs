@@ -117,6 +117,7 @@ export class Driver {
       await this.note();
       if (state !== 'box') return;
       const box = this.page.locator('.result-box[role="dialog"][aria-modal="true"]');
+      if (this.onBox) await this.onBox(box);  // a test's look at each box
       const title = await box.locator('.title').textContent();
       const text = await box.locator('.result-text').textContent();
       this.out.push(lines.box(title, text));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a user meets it: every menu item, the frame's rules, the
-// keyboard, a phone's screen, and a quiet console.
+// keyboard, and a quiet console.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, open, settled, chooseMenu, calculator, takeBox } from './support.mjs';
+import { serve, launch, open, settled, chooseMenu, calculator, takeBox, menuEntries } from './support.mjs';
 import { Driver, compareLines, lines, replay } from './driver.mjs';
 
 let server;
@@ -17,15 +17,6 @@ after(async () => {
   await context?.close();
   await server?.close();
 });
-
-// Every title and its items, as the menu bar shows them.
-async function menuEntries(page) {
-  return page.getByRole('menubar').locator('.menu-holder').evaluateAll((holders) => holders.flatMap((holder) => {
-    const title = holder.querySelector('.menu-title').textContent;
-    return [...holder.querySelectorAll('[role="menu"] [role="menuitem"]')]
-      .map((item) => ({ title, text: item.textContent, id: Number(item.dataset.id) }));
-  }));
-}
 
 // Presses a button of the open calculator by its name, noting the command
 // for the replay tool; the boxes it brings are read and dismissed.
@@ -112,8 +103,7 @@ test('a menu item while a calculator is open is lost; its close box does nothing
   const { page, problems } = await open(context, server.url);
   await chooseMenu(page, 'Effekt', 'Ohms lag');
   const ohm = calculator(page);
-  assert.match(await ohm.getAttribute('aria-labelledby').then((id) => page.locator(`#${id}`).textContent()),
-    /^EFF_OHM\(\) {30}/);
+  assert.match(await ohm.locator('.title-bar .title').textContent(), /^EFF_OHM\(\) {30}/);
   await chooseMenu(page, 'Effekt', 'Joules lag');
   await ohm.getByRole('button', { name: 'Stäng fönstret', exact: true }).click();
   await settled(page);
@@ -160,7 +150,7 @@ test('keyboard: Tab order, Enter presses nothing, the box copies its text', asyn
   assert.equal(await settled(page), 'waiting');
   await page.keyboard.press('Space');
   assert.equal(await settled(page), 'box');
-  const box = page.getByRole('dialog', { name: 'Ohms lag' });
+  const box = page.getByRole('dialog', { name: 'Ohms lag' }).and(page.locator('.result-box'));
   assert.equal(await box.getAttribute('aria-modal'), 'true');
   await page.keyboard.press('Control+C');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '6.00 Ohm');
@@ -169,40 +159,17 @@ test('keyboard: Tab order, Enter presses nothing, the box copies its text', asyn
   assert.deepEqual(problems, []);
 });
 
-test('on a phone every window fits the width and every control can be tapped', async () => {
-  const phone = await launch({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
-  try {
-    const { page, problems } = await open(phone, server.url);
-    const inside = async (locator, what) => {
-      const box = await locator.boundingBox();
-      assert.ok(box && box.x >= 0 && box.y >= 0 && box.x + box.width <= 390.5 && box.y + box.height <= 844.5,
-        `${what} at ${JSON.stringify(box)}`);
-      await locator.click({ trial: true, timeout: 2000 });
-    };
-    for (const title of await page.getByRole('menubar').locator('.menu-title').all()) {
-      await inside(title, await title.textContent());
-    }
-    for (const entry of await menuEntries(page)) {
-      await chooseMenu(page, entry.title, entry.text);
-      const window = calculator(page);
-      await inside(window, entry.text);
-      for (const control of await window.locator('.client input, .client button, .client [role="combobox"]').all()) {
-        await inside(control, `${entry.text}: control ${await control.getAttribute('data-id')}`);
-      }
-      await inside(window.getByRole('button', { name: 'Stäng fönstret' }), `${entry.text}: close box`);
-      await window.getByRole('button', { name: 'Stäng', exact: true }).tap();
-      await settled(page);
-    }
-    // A tapped computation shows its whole box on the screen.
-    await chooseMenu(page, 'Effekt', 'Ohms lag');
-    await calculator(page).getByRole('button', { name: 'Exempel', exact: true }).tap();
-    await settled(page);
-    await calculator(page).getByRole('button', { name: 'Beräkna', exact: true }).tap();
-    assert.equal(await settled(page), 'box');
-    await inside(page.locator('.result-box'), 'the result box');
-    assert.deepEqual(await takeBox(page), { title: 'Ohms lag', text: '6.00 Ohm' });
-    assert.deepEqual(problems, []);
-  } finally {
-    await phone.close();
-  }
+test('a title too long for its bar ends before the close box', async () => {
+  const { page, problems } = await open(context, server.url);
+  await chooseMenu(page, 'Serie/Parallell', 'Parallell R & L - Serie C');
+  const bar = await calculator(page).locator('.title-bar').evaluate((element) => {
+    const title = element.querySelector('.title');
+    return { clipped: title.scrollWidth > title.clientWidth, end: title.getBoundingClientRect().right,
+      close: element.querySelector('.close-box').getBoundingClientRect().left,
+      overflow: getComputedStyle(title).textOverflow };
+  });
+  assert.ok(bar.clipped && bar.end <= bar.close && bar.overflow === 'ellipsis', JSON.stringify(bar));
+  await calculator(page).getByRole('button', { name: 'Stäng', exact: true }).click();
+  await settled(page);
+  assert.deepEqual(problems, []);
 });

@@ -7,8 +7,11 @@ import { serve, launch, open, chooseMenu, settled } from './support.mjs';
 const out = process.argv[2] || 'shots';
 mkdirSync(out, { recursive: true });
 const server = await serve();
-for (const [name, viewport] of [['desktop', { width: 1280, height: 800 }], ['phone', { width: 390, height: 844 }]]) {
-  const context = await launch({ viewport });
+const screens = [['desktop', { width: 1280, height: 800 }], ['phone', { width: 390, height: 844 }],
+  ['small', { width: 360, height: 740 }]];
+for (const [name, viewport] of screens) {
+  const phone = viewport.width < 800;
+  const context = await launch({ viewport, isMobile: phone, hasTouch: phone });
   const { page, problems } = await open(context, server.url);
   await page.screenshot({ path: join(out, `${name}-main.png`) });
   await page.getByRole('menubar').getByRole('menuitem', { name: 'Effekt', exact: true }).click();

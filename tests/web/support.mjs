@@ -8,6 +8,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -71,6 +72,21 @@ export async function launch(options = {}) {
   return context;
 }
 
+// A server and a browser shared by a test file's tests: started before the
+// first, stopped after the last.
+export function sharedBrowser(options = {}) {
+  const shared = {};
+  before(async () => {
+    shared.server = await serve();
+    shared.context = await launch(options);
+  });
+  after(async () => {
+    await shared.context?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}
+
 // Every console error or warning and every uncaught exception of the page.
 export function watchConsole(page) {
   const problems = [];
@@ -109,6 +125,15 @@ export async function chooseMenu(page, title, item) {
   await bar.getByRole('menuitem', { name: title, exact: true }).click();
   await page.getByRole('menu', { name: title, exact: true }).getByRole('menuitem', { name: item, exact: true }).click();
   return settled(page);
+}
+
+// Every title and its items, as the menu bar shows them.
+export async function menuEntries(page) {
+  return page.getByRole('menubar').locator('.menu-holder').evaluateAll((holders) => holders.flatMap((holder) => {
+    const title = holder.querySelector('.menu-title').textContent;
+    return [...holder.querySelectorAll('[role="menu"] [role="menuitem"]')]
+      .map((item) => ({ title, text: item.textContent, id: Number(item.dataset.id) }));
+  }));
 }
 
 // The text of the open result box, dismissed with its OK button.
