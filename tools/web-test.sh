@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the page and runs its tests in
+# Builds the page, checks its scripts with ESLint and runs its tests in
 # Debian's chromium, headless, driven by playwright-core from npm; the
 # desktop's replay tool and picture decoder (built by tools/test.sh, or here
 # when missing) are what the page must agree with.
@@ -19,6 +19,7 @@ if [ ! -x build/sparvik-replay ] || [ ! -x build/tests/png-rgba ]; then
 fi
 
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs web tests/web
 cd tests/web
 # One file at a time: each starts its own browser.
 for tests in *.test.mjs; do

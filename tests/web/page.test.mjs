@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, open, settled, chooseMenu, calculator, takeBox } from './support.mjs';
-import { Driver, compareLines, lines, replay } from './driver.mjs';
+import { Driver, compareLines, replay } from './driver.mjs';
 
 let server;
 let context;
