@@ -99,6 +99,7 @@ export async function open(context, url) {
   const problems = watchConsole(page);
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.state === 'waiting');
+  await settled(page);  // the logo drawn too
   return { page, problems };
 }
 
