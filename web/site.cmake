@@ -12,7 +12,7 @@ endforeach()
 
 # Each file after those it names: the picture after nothing, the script
 # after the .wasm it loads, the page after everything.
-set(named icon.png sparvik.wasm style.css protocol.js page.js manifest.json sparvik.js boot.js)
+set(named icon.png icon_64.png sparvik.wasm style.css protocol.js page.js manifest.json sparvik.js boot.js)
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}")
 set(renames "")

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps one build's files so that the page loads and computes offline. The
 // build names each file after its contents and writes the whole set below,
-// so a new build is a new worker: it fetches every file of its set past the
-// browser's HTTP cache, checks each against its SHA-256, and only then takes
-// over and drops the old set. The page itself is asked of the network first,
-// so a new build shows on the next load; offline, the last whole set serves.
+// so a new build is a new worker: it fetches every file of its set, checks
+// each against its SHA-256, and only then takes over and drops the old set.
+// The page itself is asked of the network first, so a new build shows on the
+// next load; offline, the last whole set serves.
 'use strict';
 
 const BUILD = { version: 'unbuilt', files: {} };
@@ -17,13 +17,18 @@ function hex(buffer) {
   return [...new Uint8Array(buffer)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
-// One file of the set, exactly as the build made it, or an error.
+// One file of the set, exactly as the build made it, or an error. A file
+// named after its contents may come from the HTTP cache, where a first visit
+// has just put it; the page itself, and any copy that is not this build's,
+// come from the server past that cache.
 async function fetchChecked(name, expected) {
-  const response = await fetch(name, { cache: 'reload' });
-  if (!response.ok) throw new Error(`${name}: ${response.status}`);
-  const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
-  if (digest !== expected) throw new Error(`${name} is not this build's`);
-  return response;
+  for (const cache of name === './' ? ['reload'] : ['default', 'reload']) {
+    const response = await fetch(name, { cache });
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+    if (digest === expected) return response;
+  }
+  throw new Error(`${name} is not this build's`);
 }
 
 self.addEventListener('install', (event) => {

@@ -38,16 +38,19 @@ target_link_options(sparvik_web PRIVATE
   -fexceptions -sASYNCIFY -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXIT_RUNTIME=0 -sASYNCIFY_STACK_SIZE=65536)
 
-set(page_files "${page}/icon.png")
+set(page_files "${page}/icon.png" "${page}/icon_64.png")
 foreach(file index.html style.css page.js boot.js manifest.json sw.js)
   add_custom_command(OUTPUT "${page}/${file}"
     COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_CURRENT_SOURCE_DIR}/web/${file}" "${page}/${file}"
     DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/${file}")
   list(APPEND page_files "${page}/${file}")
 endforeach()
-add_custom_command(OUTPUT "${page}/icon.png"
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_CURRENT_SOURCE_DIR}/resources/icon.png" "${page}/icon.png"
-  DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/icon.png")
+# The large icon for an installed page, the small one for the browser's tab.
+foreach(icon icon.png icon_64.png)
+  add_custom_command(OUTPUT "${page}/${icon}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_CURRENT_SOURCE_DIR}/resources/${icon}" "${page}/${icon}"
+    DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/${icon}")
+endforeach()
 # The numbers the toolkit and the page's script exchange, from one header.
 add_custom_command(OUTPUT "${page}/protocol.js"
   COMMAND ${CMAKE_COMMAND} -DHEADER=${CMAKE_CURRENT_SOURCE_DIR}/frame/web_protocol.h -DOUTPUT=${page}/protocol.js

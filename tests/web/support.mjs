@@ -21,14 +21,17 @@ const types = {
 };
 
 // Serves the site on a free port of 127.0.0.1; use(folder) serves another
-// build at the same address, close() takes it off the net. With `maxAge`
+// build at the same address, `served` lists the paths asked for, close()
+// takes it off the net. With `maxAge`
 // (seconds) the browser may keep what it fetched that long, as a static host
 // lets it.
 export async function serve(folder = site, { maxAge = 0 } = {}) {
   let root = resolve(folder);
   const sockets = new Set();
+  const served = [];
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    served.push(path);
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     if (!file.startsWith(root)) {
@@ -54,6 +57,7 @@ export async function serve(folder = site, { maxAge = 0 } = {}) {
     use: (other) => {
       root = resolve(other);
     },
+    served,
     close: () => new Promise((done) => {
       for (const socket of sockets) socket.destroy();
       server.close(done);

@@ -66,10 +66,11 @@ async function load(page, go) {
 async function heldSet(page, version) {
   return page.evaluate(async (version) => {
     const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
-    for (;;) {
+    for (const end = Date.now() + 20000; ;) {
       const keys = await caches.keys();
       const controller = navigator.serviceWorker.controller;
       if (controller && controller.state === 'activated' && keys.length === 1 && keys[0] === `sparvik-${version}`) break;
+      if (Date.now() > end) throw new Error(`the sets held are ${keys}, not ${version} alone`);
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
     const cache = await caches.open(`sparvik-${version}`);
@@ -105,6 +106,10 @@ test('a new build replaces the old one whole, online and then offline', async ()
     const { page, problems } = await open(context, server.url);
     const heldA = await heldSet(page, a.version);
     assert.ok(Object.keys(heldA).length >= 8);
+    // Keeping the set cost no second download of a file named after its
+    // contents: the worker took the browser's copies.
+    const twice = server.served.filter((path, k) => path.includes('.') && server.served.indexOf(path) !== k);
+    assert.deepEqual(twice.filter((path) => path !== '/sw.js' && path !== '/index.html'), []);
 
     server.use(siteB);
     assertAllOf(await load(page, () => page.reload()), b, 'the reload after B was published');
