@@ -25,8 +25,9 @@ var Module = (function () {
     var box = document.createElement('div');
     box.className = 'load-failure';
     box.setAttribute('role', 'alert');
-    box.style.cssText = 'max-width: 36em; margin: 2em auto; padding: 1em 1.5em; background: #fff; color: #000; ' +
-      'font: 16px/1.5 "Liberation Sans", Arial, sans-serif; border: 1px solid #808080;';
+    box.style.cssText = 'box-sizing: border-box; width: calc(100% - 2em); max-width: 36em; margin: 2em auto; ' +
+      'padding: 1em 1.5em; background: #fff; color: #000; border: 1px solid #808080; ' +
+      'font: 16px/1.5 "Liberation Sans", Arial, sans-serif;';
     var message = document.createElement('p');
     message.textContent = text;
     box.appendChild(message);

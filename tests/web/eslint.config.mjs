@@ -33,7 +33,8 @@ export default [
   {
     // Functions passed to page.evaluate run in the page.
     files: ['tests/web/**/*.mjs'],
-    languageOptions: { globals: { SparvikPage: 'readonly', document: 'readonly', caches: 'readonly' } },
+    languageOptions: { globals: { SparvikPage: 'readonly', SparvikProtocol: 'readonly', document: 'readonly',
+      caches: 'readonly' } },
   },
   { ignores: ['**/node_modules/', 'build*/'] },
 ];
