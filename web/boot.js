@@ -11,6 +11,8 @@ var Module = (function () {
     'Öppna sidan i en nyare webbläsare.';
   var NOT_LOADED = 'Sparvik kunde inte läsas in: programfilen gick inte att hämta. ' +
     'Kontrollera anslutningen och ladda om sidan.';
+  var NOT_RUN = 'Sparvik kunde inte starta: sidans skript gick inte att köra i den här webbläsaren. ' +
+    'Ladda om sidan, eller öppna den i en nyare webbläsare.';
   var STOPPED = 'Sparvik stannade på grund av ett fel. Ladda om sidan för att börja om.';
   var started = false;
   var shown = false;
@@ -77,6 +79,14 @@ var Module = (function () {
   return {
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
+    // The page's own script damaged, or too new for this browser: the
+    // program must not start without it.
+    preRun: [function () {
+      if (typeof SparvikPage !== 'object') {
+        show(NOT_RUN);
+        throw new Error('the page script did not run');
+      }
+    }],
     onRuntimeInitialized: function () { started = true; },
     // The compiled script takes the module compiled above.
     instantiateWasm: function (imports, receive) {

@@ -20,7 +20,7 @@ export default [
   {
     // An old browser must read it far enough to say what it lacks.
     files: ['web/boot.js'],
-    languageOptions: { ecmaVersion: 5 },
+    languageOptions: { ecmaVersion: 5, globals: { SparvikPage: 'readonly' } },
   },
   {
     files: ['web/sw.js'],

@@ -10,6 +10,8 @@ const MISSING = 'Sparvik kan inte köras i den här webbläsaren: den saknar Web
   'Öppna sidan i en nyare webbläsare.';
 const NOT_LOADED = 'Sparvik kunde inte läsas in: programfilen gick inte att hämta. ' +
   'Kontrollera anslutningen och ladda om sidan.';
+const NOT_RUN = 'Sparvik kunde inte starta: sidans skript gick inte att köra i den här webbläsaren. ' +
+  'Ladda om sidan, eller öppna den i en nyare webbläsare.';
 
 let server;
 let context;
@@ -27,6 +29,8 @@ const cases = [
   ['the .wasm damaged', (page) => page.route('**/*.wasm', (route) => route.fulfill({ status: 200,
     contentType: 'application/wasm', body: Buffer.from('not a module') })), NOT_LOADED, true],
   ['the compiled script refused', (page) => page.route('**/sparvik.*.js', (route) => route.abort()), NOT_LOADED, true],
+  ['the page script damaged', (page) => page.route('**/page.*.js', (route) => route.fulfill({ status: 200,
+    contentType: 'text/javascript', body: 'const SparvikPage = (() => {' })), NOT_RUN, true],
   ['no WebAssembly', (page) => page.addInitScript(() => {
     delete globalThis.WebAssembly;
   }), MISSING, false],
