@@ -19,7 +19,6 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "calculators/heading_fonts.h"
 #include "frame/qt_toolkit.h"
 #include "resources/embedded.h"
 
@@ -134,7 +133,6 @@ int run_on_qt(int argc, char* argv[], const std::function<void(frame::QtToolkit&
     prepare_application();
 
     frame::QtToolkit toolkit;
-    for (const frame::Font& font : heading_fonts::all) toolkit.expect_font(font.face, font.points, font.bold);
     if (started) started(toolkit);
     try {
         return run_program(toolkit);

@@ -322,32 +322,6 @@ TEST(RealWindows, LabelsShowTheWholeLinesThatFit) {
     toolkit.release_all();
 }
 
-// The work done while idle after the first window is drawn shows no window
-// of its own, and a toolkit gone before it is done leaves none of it to run.
-TEST(RealWindows, IdleWorkShowsNothingAndEndsWithItsToolkit) {
-    const auto visible_windows = [] {
-        int shown = 0;
-        for (const QWidget* widget : QApplication::topLevelWidgets()) shown += widget->isVisible() ? 1 : 0;
-        return shown;
-    };
-    const auto pass = [](int times) {
-        for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
-    };
-    for (const int passes : {3, 50}) {
-        {
-            QtToolkit toolkit;
-            toolkit.expect_font("Arial", 10, true);
-            toolkit.expect_font("Arial", 12, true);
-            toolkit.open_window(0, "MAIN", "");
-            toolkit.add_label(1, {10, 10, 100, 20}, "Sparvik");
-            pass(passes);  // a few steps in, or all done
-            EXPECT_EQ(visible_windows(), 1) << passes;
-        }
-        pass(10);
-        EXPECT_EQ(visible_windows(), 0) << passes;
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
