@@ -81,48 +81,16 @@ QFont table_font(std::string_view face, int points, bool bold) {
     return pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal));
 }
 
-// A picture decoded as it paints, a band of rows at a time, straight into
-// the window's drawing, down to the lowest row that needs painting: nothing
-// decoded is held between paints. Repaints are rare, as the window system
-// shows an uncovered window from what was drawn before.
+// A picture as it was decoded, drawn whole at each paint.
 class PictureView : public QWidget {
 public:
-    explicit PictureView(std::span<const unsigned char> png) : png_(png) {}
+    explicit PictureView(QPixmap picture) : picture_(std::move(picture)) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        // Bands land exactly where the whole picture's rows would only when
-        // each row covers whole device rows. Under a fractional scale the
-        // picture is decoded whole for the paint and drawn at once.
-        const QTransform& device = painter.deviceTransform();
-        if (device.type() > QTransform::TxScale || device.m11() != std::round(device.m11()) ||
-            device.m22() != std::round(device.m22())) {
-            if (const QImage whole = QtToolkit::decode_image(png_); !whole.isNull())
-                painter.drawImage(QPoint(0, 0), whole);
-            return;
-        }
-        resources::PngRows rows(png_);
-        if (!rows.ok()) return;
-        const QRect wanted = event->rect() & QRect(0, 0, rows.width(), rows.height());
-        if (wanted.isEmpty()) return;
-        constexpr int band = 16;
-        QImage strip(rows.width(), band, QImage::Format_RGBA8888);
-        if (strip.isNull()) return;
-        for (int top = 0; top <= wanted.bottom(); top += band) {
-            const int count = std::min(band, rows.height() - top);
-            strip.reinterpretAsFormat(QImage::Format_RGBA8888);
-            if (!rows.read(strip.bits(), strip.bytesPerLine(), count)) return;
-            if (top + count <= wanted.top()) continue;
-            // Qt's own premultiplication: every pixel as drawing the whole
-            // picture at once would give.
-            strip.convertTo(QImage::Format_ARGB32_Premultiplied);
-            painter.drawImage(QPoint(0, top), strip, QRect(0, 0, rows.width(), count));
-        }
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
 
 private:
-    std::span<const unsigned char> png_;
+    QPixmap picture_;
 };
 
 // A label shows the lines of its word-wrapped text that fit whole in its
@@ -482,8 +450,8 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
     auto* box = find<QComboBox>(list);
     if (box == nullptr) return;
     const int selected = box->count() == 0 ? -1 : box->currentIndex();
-    if (const QPixmap* pixmap = picture_pixmap(picture)) {
-        box->addItem(QIcon(*pixmap), qt_text(text));
+    if (const auto found = pictures_.find(picture); found != pictures_.end()) {
+        box->addItem(QIcon(found->second), qt_text(text));
     } else {
         box->addItem(qt_text(text));
     }
@@ -492,8 +460,8 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
 }
 
 void QtToolkit::add_image(int id, Rect rect, int picture) {
-    const auto source = sources_.find(picture);
-    place(id, new PictureView(source != sources_.end() ? source->second : std::span<const unsigned char>{}), rect);
+    const auto found = pictures_.find(picture);
+    place(id, new PictureView(found != pictures_.end() ? found->second : QPixmap()), rect);
 }
 
 std::optional<std::string> QtToolkit::field_text(int id) {
@@ -537,27 +505,16 @@ QImage QtToolkit::decode_image(std::span<const unsigned char> png) {
     return image;
 }
 
-// Only the header is read here. An image decodes as it paints and a list
-// item's picture when the item is added, so nothing decoded is held that is
-// not drawn with.
 void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
     const auto source = sources_.find(id);
     // The program's bytes never change, so the same bytes make the same
     // picture: a window that loads its pictures on every opening finds them
     // already decoded.
     if (source != sources_.end() && source->second.data() == png.data() && source->second.size() == png.size()) return;
-    if (!resources::PngRows(png).ok()) return;
+    QImage image = decode_image(png);
+    if (image.isNull()) return;
     sources_[id] = png;
-    pictures_.erase(id);
-}
-
-const QPixmap* QtToolkit::picture_pixmap(int id) {
-    if (const auto found = pictures_.find(id); found != pictures_.end()) return found->second.get();
-    const auto source = sources_.find(id);
-    if (source == sources_.end()) return nullptr;
-    QImage image = decode_image(source->second);
-    if (image.isNull()) return nullptr;
-    return (pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)))).get();
+    pictures_[id] = QPixmap::fromImage(std::move(image));
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <deque>
 #include <map>
 #include <memory>
@@ -19,7 +20,6 @@ class QEventLoop;
 class QFont;
 class QMenu;
 class QMenuBar;
-class QPixmap;
 class QWidget;
 
 namespace sparvik::frame {
@@ -95,14 +95,12 @@ private:
     T* find(int id) const;
     void enqueue(Event event);
     QWidget* new_frame() const;
-    // The picture given under `id`, decoded on first use; null when none.
-    const QPixmap* picture_pixmap(int id);
 
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     std::map<int, MenuBar> menu_bars_;
     std::map<int, std::span<const unsigned char>> sources_;  // the bytes each picture was last given
-    std::map<int, std::unique_ptr<QPixmap>> pictures_;       // those decoded for lists so far
+    std::map<int, QPixmap> pictures_;                        // and what they decoded to
     std::map<int, std::unique_ptr<QFont>> fonts_;
     std::unique_ptr<QFont> control_font_;  // none: the desktop's own
     std::deque<Event> queue_;
