@@ -8,11 +8,18 @@ foreach(variable PAGE SITE)
   if(NOT ${variable})
     message(FATAL_ERROR "site.cmake needs -D${variable}=...")
   endif()
+  get_filename_component(${variable} "${${variable}}" ABSOLUTE)
 endforeach()
 
 # Each file after those it names: the picture after nothing, the script
 # after the .wasm it loads, the page after everything.
 set(named icon.png icon_64.png sparvik.wasm style.css protocol.js page.js manifest.json sparvik.js boot.js)
+# A file of the page left out here would be missing from the site.
+file(GLOB given RELATIVE "${PAGE}" "${PAGE}/*")
+list(REMOVE_ITEM given ${named} index.html sw.js)
+if(given)
+  message(FATAL_ERROR "web/site.cmake does not know ${given} of ${PAGE}: add it to `named`")
+endif()
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}")
 set(renames "")

@@ -53,11 +53,12 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The page from the network when it answers in time, else this set's.
+// The page from the network when it answers in time, else this set's. A
+// page that came by a redirect (a captive portal's, say) is not this one.
 async function page(request) {
-  const cached = () => caches.open(CACHE).then((cache) => cache.match('./'));
   const network = fetch(request.url, { cache: 'no-store', credentials: 'same-origin' })
-    .then((response) => (response.ok ? response : Promise.reject(new Error(String(response.status)))));
+    .then((response) => (response.ok && !response.redirected ? response
+      : Promise.reject(new Error(`${response.status} from ${response.url}`))));
   network.catch(() => undefined);  // answered below, or too late to matter
   let timer;
   const late = new Promise((resolve) => {
@@ -67,11 +68,12 @@ async function page(request) {
     const first = await Promise.race([network, late]);
     if (first) return first;
   } catch {
-    // offline or refused: the set below
+    // offline, refused or sent elsewhere: the set below
   } finally {
     clearTimeout(timer);
   }
-  return (await cached()) || network;
+  const cached = await caches.open(CACHE).then((cache) => cache.match('./'));
+  return cached || fetch(request);
 }
 
 self.addEventListener('fetch', (event) => {

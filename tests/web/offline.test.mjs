@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// After one visit the page loads and computes with the network gone, and it
-// can be installed: a manifest with the product's icon.
+// After one visit the page loads and computes with the network gone or
+// behind a captive portal, and it can be installed: a manifest with the
+// product's icon.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
 import { serve, launch, open, ohmsExample } from './support.mjs';
 
 test('load, go offline, reload, compute', async () => {
@@ -36,5 +38,35 @@ test('load, go offline, reload, compute', async () => {
   } finally {
     await context.close();
     await server.close();
+  }
+});
+
+test('behind a captive portal the page loads from what it keeps', async () => {
+  const server = await serve();
+  // One that even lets other sites read its page.
+  const portal = createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Access-Control-Allow-Origin': '*' })
+      .end('<title>Logga in</title>Logga in');
+  });
+  await new Promise((done) => portal.listen(0, '127.0.0.1', done));
+  const context = await launch();
+  try {
+    const { page, problems } = await open(context, server.url);
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller || registration.active.state !== 'activated') {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    });
+    server.redirect(`http://127.0.0.1:${portal.address().port}/`);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === 'waiting');
+    assert.equal(await page.title(), 'Sparvik');
+    assert.deepEqual(await ohmsExample(page), { title: 'Ohms lag', text: '6.00 Ohm' });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+    await server.close();
+    await new Promise((done) => portal.close(done));
   }
 });

@@ -22,17 +22,23 @@ const types = {
 };
 
 // Serves the site on a free port of 127.0.0.1; use(folder) serves another
-// build at the same address, `served` lists the paths asked for, close()
-// takes it off the net. With `maxAge`
+// build at the same address, redirect(url) sends every request there as a
+// captive portal does, `served` lists the paths asked for, close() takes it
+// off the net. With `maxAge`
 // (seconds) the browser may keep what it fetched that long, as a static host
 // lets it.
 export async function serve(folder = site, { maxAge = 0 } = {}) {
   let root = resolve(folder);
   const sockets = new Set();
   const served = [];
+  let elsewhere = null;
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     served.push(path);
+    if (elsewhere) {
+      response.writeHead(302, { Location: elsewhere }).end();
+      return;
+    }
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     if (!file.startsWith(root)) {
@@ -57,6 +63,9 @@ export async function serve(folder = site, { maxAge = 0 } = {}) {
     url: `http://127.0.0.1:${server.address().port}/`,
     use: (other) => {
       root = resolve(other);
+    },
+    redirect: (url) => {
+      elsewhere = url;
     },
     served,
     close: () => new Promise((done) => {
