@@ -127,6 +127,8 @@ for (const viewport of phones) {
         await driver.note();
         const window = calculator(page);
         found.push(...faults(await look(window), entry.text));
+        // No keyboard pops up over a window just opened: the window has the focus.
+        if (!await window.evaluate((e) => document.activeElement === e)) found.push(`${entry.text}: focus elsewhere`);
         for (const button of await window.locator('.client .button').all()) {
           const name = await button.textContent();
           if (!name.startsWith('Exempel') && !name.startsWith('Beräkna')) continue;
