@@ -2,7 +2,17 @@
 #include "app/program.h"
 
 #include "app/version.h"
+#include "calculators/antenna/antenna_ids.h"
 #include "calculators/calculators.h"
+#include "calculators/decibel/decibel_ids.h"
+#include "calculators/frequency/frequency_ids.h"
+#include "calculators/impedance/impedance_ids.h"
+#include "calculators/inductance/inductance_ids.h"
+#include "calculators/information/information_ids.h"
+#include "calculators/power/power_ids.h"
+#include "calculators/reactance/reactance_ids.h"
+#include "calculators/series_parallel/series_parallel_ids.h"
+#include "calculators/wire/wire_ids.h"
 #include "numbers/number_text.h"
 #include "resources/embedded.h"
 
@@ -15,59 +25,59 @@ constexpr int logo_picture = 5;
 constexpr int logo_control = 6;
 
 constexpr MenuItem frequency[] = {
-    {24, "L/C", FQ_LC},
-    {39, "Tid", FQ_TID},
-    {48, "Q-Värde", Q_VALUE},
+    {fq_lc::menu_item, "L/C", FQ_LC},
+    {fq_tid::menu_item, "Tid", FQ_TID},
+    {q_value::menu_item, "Q-Värde", Q_VALUE},
 };
 constexpr MenuItem power[] = {
-    {59, "Ohms lag", EFF_OHM},
-    {72, "Joules lag", EFF_JOULE},
-    {87, "Effektivvärde i Volt", EFF_TOPP},
+    {eff_ohm::menu_item, "Ohms lag", EFF_OHM},
+    {eff_joule::menu_item, "Joules lag", EFF_JOULE},
+    {eff_topp::menu_item, "Effektivvärde i Volt", EFF_TOPP},
 };
 constexpr MenuItem antenna[] = {
-    {98, "Vertikalantennens egenkapacitans", ANT_VERT},
-    {109, "Beräkna stegmatningens impendans", ANT_STEGE},
-    {120, "Beräkna olika antennlängder", ANT_METER},
-    {131, "Marconi, effektiv höjd", ANT_EFFEKTIV},
-    {142, "Marconi, Resistance Loss", ANT_RL},
-    {153, "Marconi, Radiation Resistance", ANT_RRAD},
-    {164, "Marconi, ERP", ANT_ERP},
+    {ant_vert::menu_item, "Vertikalantennens egenkapacitans", ANT_VERT},
+    {ant_stege::menu_item, "Beräkna stegmatningens impendans", ANT_STEGE},
+    {ant_meter::menu_item, "Beräkna olika antennlängder", ANT_METER},
+    {ant_effektiv::menu_item, "Marconi, effektiv höjd", ANT_EFFEKTIV},
+    {ant_rl::menu_item, "Marconi, Resistance Loss", ANT_RL},
+    {ant_rrad::menu_item, "Marconi, Radiation Resistance", ANT_RRAD},
+    {ant_erp::menu_item, "Marconi, ERP", ANT_ERP},
 };
 constexpr MenuItem impedance[] = {
-    {177, "Transformation", IMP_TRAFO},
-    {192, "Kabel", IMP_KABEL},
+    {imp_trafo::menu_item, "Transformation", IMP_TRAFO},
+    {imp_kabel::menu_item, "Kabel", IMP_KABEL},
 };
 constexpr MenuItem reactance[] = {
-    {203, "Kapacitiv reaktans", REA_KAP},
-    {216, "Induktiv reaktans", REA_IND},
+    {rea_kap::menu_item, "Kapacitiv reaktans", REA_KAP},
+    {rea_ind::menu_item, "Induktiv reaktans", REA_IND},
 };
 constexpr MenuItem inductance[] = {
-    {229, "Beräkna spolens induktans", IND_COIL},
-    {248, "Toroid varvberäkning", IND_TOROID},
-    {216, "Induktiv reaktans", REA_IND},
+    {ind_coil::menu_item, "Beräkna spolens induktans", IND_COIL},
+    {ind_toroid::menu_item, "Toroid varvberäkning", IND_TOROID},
+    {rea_ind::menu_item, "Induktiv reaktans", REA_IND},
 };
 constexpr MenuItem capacitance[] = {
-    {98, "Vertikalantennens egenkapacitans", ANT_VERT},
-    {203, "Kapacitiv reaktans", REA_KAP},
+    {ant_vert::menu_item, "Vertikalantennens egenkapacitans", ANT_VERT},
+    {rea_kap::menu_item, "Kapacitiv reaktans", REA_KAP},
 };
 constexpr MenuItem decibel[] = {
-    {285, "Antal dB / Antal gånger", DB_GGR},
-    {296, "Kabelförlust meter", DB_LOSS},
-    {309, "Kabelförlust effekt", DB_EFFEKT},
-    {322, "Konvertera dBm / mW", DB_DBM},
+    {db_ggr::menu_item, "Antal dB / Antal gånger", DB_GGR},
+    {db_loss::menu_item, "Kabelförlust meter", DB_LOSS},
+    {db_effekt::menu_item, "Kabelförlust effekt", DB_EFFEKT},
+    {db_dbm::menu_item, "Konvertera dBm / mW", DB_DBM},
 };
 constexpr MenuItem wire[] = {
-    {261, "Hastighetsfaktor koaxialkabel", WIRE_KOAX},
-    {272, "Ledningsresistans i olika material", WIRE_OHM},
+    {wire_koax::menu_item, "Hastighetsfaktor koaxialkabel", WIRE_KOAX},
+    {wire_ohm::menu_item, "Ledningsresistans i olika material", WIRE_OHM},
 };
 constexpr MenuItem series_parallel[] = {
-    {335, "Seriekoppling motstånd", SERIE_OHM},
-    {348, "Parallellkoppling motstånd", SERIE_PARA},
-    {359, "Parallell R & L - Serie C", SERIE_PARARLC},
+    {serie_ohm::menu_item, "Seriekoppling motstånd", SERIE_OHM},
+    {serie_para::menu_item, "Parallellkoppling motstånd", SERIE_PARA},
+    {serie_pararlc::menu_item, "Parallell R & L - Serie C", SERIE_PARARLC},
 };
 constexpr MenuItem information[] = {
-    {376, "Sparvik", INFO},
-    {386, "Färgkoder motstånd", RESCOL},
+    {info::menu_item, "Sparvik", INFO},
+    {rescol::menu_item, "Färgkoder motstånd", RESCOL},
 };
 
 constexpr MenuTitle titles[] = {

@@ -19,7 +19,6 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "calculators/heading_fonts.h"
 #include "frame/qt_toolkit.h"
 #include "resources/embedded.h"
 
@@ -67,9 +66,14 @@ void say_no_display() {
                  shell_word(program_path()).c_str());
 }
 
-// What Qt says while it starts is held back, so that a display that cannot
-// be reached gives our one sentence and not Qt's warnings before it.
-std::string* held_messages = nullptr;
+// What Qt says while it starts is held back, so that a start that fails
+// gives our sentence first, and a display that cannot be reached gives it
+// alone.
+struct Starting {
+    std::string said;
+    bool display_unreachable = false;
+};
+Starting* starting = nullptr;
 
 // Without a display Qt would abort with a long message of its own.
 bool display_missing() {
@@ -84,14 +88,38 @@ bool display_missing() {
 #endif
 }
 
-// A display that is named but cannot be reached shows up as a fatal message
-// while the application starts.
-void on_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// A platform plugin that cannot start, for any other reason than an X
+// display out of reach, is named with Qt's own words: the display sentence
+// and its advice would fail the same way. Qt's advice to reinstall is left
+// out; its list of the plugins there are stays.
+void say_platform_failed(const QString& fatal) {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const std::string named =
+        chosen != nullptr && *chosen != '\0' ? " \"" + std::string(chosen) + "\" (from QT_QPA_PLATFORM)" : "";
+    std::string reason = starting->said;
+    for (const QString& line : fatal.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.contains(QLatin1String("Reinstalling"))) reason += line.toLocal8Bit().toStdString() + "\n";
+    }
+    std::fprintf(stderr, "Sparvik could not start Qt's platform plugin%s; Qt says:\n%s", named.c_str(), reason.c_str());
+}
+
+// A platform that cannot start shows up as a fatal message while the
+// application starts; X's plugin says first when its display is out of
+// reach.
+void on_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category != nullptr && std::strcmp(context.category, "qt.qpa.xcb") == 0 &&
+        message.startsWith(QLatin1String("could not connect to display"))) {
+        starting->display_unreachable = true;
+    }
     if (type == QtFatalMsg) {
-        say_no_display();
+        if (starting->display_unreachable) {
+            say_no_display();
+        } else {
+            say_platform_failed(message);
+        }
         std::_Exit(1);
     }
-    if (held_messages != nullptr) *held_messages += message.toLocal8Bit().toStdString() + "\n";
+    starting->said += qFormatLogMessage(type, context, message).toLocal8Bit().toStdString() + "\n";
 }
 
 }  // namespace
@@ -124,17 +152,16 @@ int run_on_qt(int argc, char* argv[], const std::function<void(frame::QtToolkit&
         say_no_display();
         return 1;
     }
-    std::string held;
-    held_messages = &held;
+    Starting held;
+    starting = &held;
     const QtMessageHandler previous = qInstallMessageHandler(on_message);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
-    held_messages = nullptr;
-    std::fputs(held.c_str(), stderr);
+    starting = nullptr;
+    std::fputs(held.said.c_str(), stderr);
     prepare_application();
 
     frame::QtToolkit toolkit;
-    for (const frame::Font& font : heading_fonts::all) toolkit.expect_font(font.face, font.points, font.bold);
     if (started) started(toolkit);
     try {
         return run_program(toolkit);

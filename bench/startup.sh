@@ -66,13 +66,18 @@ echo "offscreen:"
 QT_QPA_PLATFORM=offscreen measure
 
 if command -v Xvfb >/dev/null 2>&1; then
-    display=:$(($$ % 400 + 100))
+    # The server picks a free display and writes its number once it listens.
     # Without -noreset every new client pays for a server reset.
-    Xvfb "$display" -noreset -screen 0 1280x800x24 >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$scratch/display" >/dev/null 2>&1 &
     server=$!
-    sleep 1
+    i=0
+    while [ ! -s "$scratch/display" ] && [ $i -lt 100 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+    [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
     echo "virtual X display:"
-    DISPLAY=$display QT_QPA_PLATFORM=xcb measure
+    DISPLAY=:$(cat "$scratch/display") QT_QPA_PLATFORM=xcb measure
 else
     echo "no Xvfb: the virtual X display was left out" >&2
 fi

@@ -29,59 +29,27 @@ std::vector<Control> controls_of(const Calculator& calculator) {
     return controls;
 }
 
-bool on_row_of(const Control& label, const Control& control) {
-    return label.kind == Kind::Label && label.y == control.y;
+const Control* find_label(std::span<const Control> controls, int id) {
+    const Control* found = id >= 0 ? find(controls, id) : nullptr;
+    return found != nullptr && found->kind == Kind::Label ? found : nullptr;
 }
 
-// The label in front of a control on its row, if any.
-const Control* row_label(std::span<const Control> controls, const Control& control) {
-    const Control* label = nullptr;
-    for (const Control& other : controls) {
-        if (on_row_of(other, control) && other.x < control.x && (label == nullptr || other.x > label->x)) {
-            label = &other;
-        }
-    }
-    return label;
-}
-
-// A heading over a group of rows: the nearest label above the row's label,
-// in line with it, that is not the window's description line (the first
-// control) and heads no row of its own.
-const Control* heading_of(std::span<const Control> controls, const Control& label) {
-    const Control* heading = nullptr;
-    for (const Control& other : controls) {
-        if (&other == controls.data() || other.kind != Kind::Label || other.x != label.x || other.y >= label.y) {
-            continue;
-        }
-        const bool heads_a_row = std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
-            return (c.kind == Kind::Field || c.kind == Kind::List) && c.y == other.y;
-        });
-        if (!heads_a_row && (heading == nullptr || other.y > heading->y)) heading = &other;
-    }
-    return heading;
-}
-
-// A screen reader names a field or list by the label in front of it on its
-// row, after the heading of its group where two groups have the same rows; a
-// list without a label by its first item.
+// A screen reader names a field or list by its label, after the heading of
+// its group where it has one; a list without a label by its first item. A
+// field's side note is read as its description.
 void name_for_reader(Toolkit& toolkit, std::span<const Control> controls, const Control& control) {
-    const Control* label = row_label(controls, control);
+    const Control* label = find_label(controls, control.label);
     std::string name;
     if (label != nullptr) {
-        if (const Control* heading = heading_of(controls, *label)) {
-            name = std::string(heading->text) + ", ";
-            toolkit.set_label_role(heading->id, Toolkit::LabelRole::Heading);
-        }
+        if (const Control* heading = find_label(controls, control.heading)) name = std::string(heading->text) + ", ";
         name += label->text;
     } else if (control.kind == Kind::List && !control.items.empty()) {
         name = control.items.front().text;
     }
     toolkit.set_accessible_name(control.id, name, label != nullptr ? label->id : -1);
     if (control.kind != Kind::Field) return;
-    // A note just right of a field, such as "(Måste vara ifylld)", describes it.
     for (const Control& other : controls) {
-        const int gap = other.x - (control.x + control.width);
-        if (on_row_of(other, control) && gap >= 0 && gap <= 20)
+        if (other.kind == Kind::Label && other.note_to == control.id)
             toolkit.set_accessible_description(control.id, other.text);
     }
 }
@@ -172,6 +140,10 @@ void run(Shell& shell, const Calculator& calculator) {
     // The line right after the window, at its top, tells what to do in it.
     if (const Control* line = find(controls, calculator.window + 1); line != nullptr && line->kind == Kind::Label) {
         toolkit.set_label_role(line->id, Toolkit::LabelRole::Description);
+    }
+    for (const Control& control : controls) {
+        if (find_label(controls, control.heading) != nullptr)
+            toolkit.set_label_role(control.heading, Toolkit::LabelRole::Heading);
     }
 
     Form form(toolkit, controls);

@@ -58,9 +58,28 @@ struct Control {
     int selected = -1;                                   // a list's position at opening
     int font = -1;                                       // a font loaded by the window, or -1
     std::optional<std::uint32_t> colour = std::nullopt;  // a label's text colour
+    // What a screen reader is told, said here rather than guessed from where
+    // things stand: a field's or list's label, the heading of its group (for
+    // rows of the same name in two groups), and for a label, the field it is
+    // a side note to.
+    int label = -1;
+    int heading = -1;
+    int note_to = -1;
 
     Rect rect() const { return {x, y, width, height}; }
 };
+
+// A field or list row with the label that names it.
+constexpr Control named_by(int label, Control control) {
+    control.label = label;
+    return control;
+}
+
+// A label row that is a side note to `field`, such as "(Måste vara ifylld)".
+constexpr Control note_to(int field, Control label) {
+    label.note_to = field;
+    return label;
+}
 
 struct Font {
     int id;

@@ -3,13 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBackingStore>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QIcon>
 #include <QImage>
@@ -27,13 +25,11 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <initializer_list>
 #include <new>
 #include <utility>
 
@@ -70,22 +66,14 @@ public:
 
     void on_close(std::function<void()> asked) { on_close_ = std::move(asked); }
 
-    // Runs once, when the program is next idle after the window's first paint.
-    void after_first_paint(std::function<void()> work) { after_first_paint_ = std::move(work); }
-
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         if (on_close_) on_close_();
     }
-    void paintEvent(QPaintEvent* event) override {
-        QWidget::paintEvent(event);
-        if (after_first_paint_) QTimer::singleShot(0, this, std::exchange(after_first_paint_, nullptr));
-    }
 
 private:
     std::function<void()> on_close_;
-    std::function<void()> after_first_paint_;
 };
 
 // A font as a window's table names it.
@@ -93,89 +81,16 @@ QFont table_font(std::string_view face, int points, bool bold) {
     return pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal));
 }
 
-// Every letter the calculators' texts use.
-QString every_letter() {
-    QString letters = QStringLiteral("åäöÅÄÖ");
-    for (char16_t c = u' '; c <= u'~'; ++c) letters += QChar(c);
-    return letters;
-}
-
-// Each letter at each quarter-pixel offset. With slight hinting a font
-// caches a glyph for every letter and every quarter of a pixel it starts
-// at, so text drawn once fills only part of the cache.
-class LetterSheet : public QWidget {
-public:
-    explicit LetterSheet(const QFont& font) : letters_(every_letter()) {
-        setFont(font);
-        resize(40, 40);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const qreal baseline = QFontMetricsF(font()).ascent();
-        for (const QChar letter : letters_) {
-            for (int quarter = 0; quarter < 4; ++quarter) {
-                painter.drawText(QPointF(quarter / 4.0, baseline), QString(letter));
-            }
-        }
-    }
-
-private:
-    QString letters_;
-};
-
-// Paints a widget that is never shown into a scratch image at the screen's
-// scale, as glyphs are cached for each scale.
-void draw_off_screen(QWidget& widget) {
-    const qreal ratio = widget.devicePixelRatioF();
-    QImage drawn((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    drawn.setDevicePixelRatio(ratio);
-    widget.render(&drawn);
-}
-
-// A picture decoded as it paints, a band of rows at a time, straight into
-// the window's drawing, down to the lowest row that needs painting: nothing
-// decoded is held between paints. Repaints are rare, as the window system
-// shows an uncovered window from what was drawn before.
+// A picture as it was decoded, drawn whole at each paint.
 class PictureView : public QWidget {
 public:
-    explicit PictureView(std::span<const unsigned char> png) : png_(png) {}
+    explicit PictureView(QPixmap picture) : picture_(std::move(picture)) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        // Bands land exactly where the whole picture's rows would only when
-        // each row covers whole device rows. Under a fractional scale the
-        // picture is decoded whole for the paint and drawn at once.
-        const QTransform& device = painter.deviceTransform();
-        if (device.type() > QTransform::TxScale || device.m11() != std::round(device.m11()) ||
-            device.m22() != std::round(device.m22())) {
-            if (const QImage whole = QtToolkit::decode_image(png_); !whole.isNull())
-                painter.drawImage(QPoint(0, 0), whole);
-            return;
-        }
-        resources::PngRows rows(png_);
-        if (!rows.ok()) return;
-        const QRect wanted = event->rect() & QRect(0, 0, rows.width(), rows.height());
-        if (wanted.isEmpty()) return;
-        constexpr int band = 16;
-        QImage strip(rows.width(), band, QImage::Format_RGBA8888);
-        if (strip.isNull()) return;
-        for (int top = 0; top <= wanted.bottom(); top += band) {
-            const int count = std::min(band, rows.height() - top);
-            strip.reinterpretAsFormat(QImage::Format_RGBA8888);
-            if (!rows.read(strip.bits(), strip.bytesPerLine(), count)) return;
-            if (top + count <= wanted.top()) continue;
-            // Qt's own premultiplication: every pixel as drawing the whole
-            // picture at once would give.
-            strip.convertTo(QImage::Format_ARGB32_Premultiplied);
-            painter.drawImage(QPoint(0, top), strip, QRect(0, 0, rows.width(), count));
-        }
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
 
 private:
-    std::span<const unsigned char> png_;
+    QPixmap picture_;
 };
 
 // A label shows the lines of its word-wrapped text that fit whole in its
@@ -419,68 +334,18 @@ void QtToolkit::open_window(int id, std::string_view title, std::string_view nam
     frame->on_close([this, id] { enqueue({Event::Kind::Close, id, id}); });
     frame->setWindowTitle(qt_text(title));
     frame->setAccessibleName(qt_text(name));
+    frame->setAccessibleDescription(QString());  // a kept frame's came from its last window
 
     auto* client = new QWidget(frame);
     client->setGeometry(0, 0, window_width, window_height);
 
     windows_[id] = {frame, client, nullptr, {}};
     current_window_ = id;
-    if (!warmed_up_) {
-        warmed_up_ = true;
-        frame->after_first_paint([this] { warm_up(); });
-    }
     centre(*frame);
     frame->show();
     centre(*frame);  // the frame's size is known once it is shown
     frame->raise();
     frame->activateWindow();
-}
-
-// What a calculator window's controls need the first time they are made:
-// each kind of control polished by the style and drawn once, and a frame;
-// then, one font at each idle moment, every letter drawn into the glyph
-// caches of the control font and of the fonts windows will load. Done on
-// scratch controls that are never shown, while the program is idle after
-// its first window appeared, so the first calculator opens as quickly as
-// later ones.
-void QtToolkit::warm_up() {
-    QWidget scratch;
-    if (control_font_) scratch.setFont(*control_font_);
-    const QString letters = every_letter();
-    const std::initializer_list<QWidget*> controls = {new Label(letters), new Field(letters), new QPushButton(letters),
-                                                      new List(nullptr)};
-    for (QWidget* control : controls) {
-        control->setParent(&scratch);
-        control->ensurePolished();
-        control->resize(control->sizeHint());
-    }
-    scratch.resize(scratch.childrenRect().size());
-    draw_off_screen(scratch);
-    if (spare_ == nullptr) {
-        spare_ = new_frame();
-        // The window system's window and its drawing buffer, filled once so
-        // that its memory is there before the first calculator draws; not
-        // shown. A calculator needs the buffer anyway, and the kept frame
-        // holds it after the first one closes.
-        spare_->winId();
-        if (QBackingStore* store = spare_->backingStore()) {
-            const QRect all(QPoint(0, 0), spare_->size());
-            store->resize(all.size());
-            store->beginPaint(all);
-            if (QPaintDevice* device = store->paintDevice()) QPainter(device).fillRect(all, spare_->palette().button());
-            store->endPaint();
-        }
-    }
-    if (control_font_) expected_fonts_.insert(expected_fonts_.begin(), *control_font_);
-    QTimer::singleShot(0, idle_.get(), [this] { warm_letters(0); });
-}
-
-// About 5 ms a font: spread over idle moments, a click never waits long.
-void QtToolkit::warm_letters(std::size_t font) {
-    if (font >= expected_fonts_.size()) return;
-    LetterSheet sheet(expected_fonts_[font]);
-    draw_off_screen(sheet);
-    QTimer::singleShot(0, idle_.get(), [this, font] { warm_letters(font + 1); });
 }
 
 void QtToolkit::close_window(int id) {
@@ -585,8 +450,8 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
     auto* box = find<QComboBox>(list);
     if (box == nullptr) return;
     const int selected = box->count() == 0 ? -1 : box->currentIndex();
-    if (const QPixmap* pixmap = picture_pixmap(picture)) {
-        box->addItem(QIcon(*pixmap), qt_text(text));
+    if (const auto found = pictures_.find(picture); found != pictures_.end()) {
+        box->addItem(QIcon(found->second), qt_text(text));
     } else {
         box->addItem(qt_text(text));
     }
@@ -595,8 +460,8 @@ void QtToolkit::add_list_item(int list, std::string_view text, int picture, std:
 }
 
 void QtToolkit::add_image(int id, Rect rect, int picture) {
-    const auto source = sources_.find(picture);
-    place(id, new PictureView(source != sources_.end() ? source->second : std::span<const unsigned char>{}), rect);
+    const auto found = pictures_.find(picture);
+    place(id, new PictureView(found != pictures_.end() ? found->second : QPixmap()), rect);
 }
 
 std::optional<std::string> QtToolkit::field_text(int id) {
@@ -640,35 +505,20 @@ QImage QtToolkit::decode_image(std::span<const unsigned char> png) {
     return image;
 }
 
-// Only the header is read here. An image decodes as it paints and a list
-// item's picture when the item is added, so nothing decoded is held that is
-// not drawn with.
 void QtToolkit::set_picture(int id, std::span<const unsigned char> png) {
     const auto source = sources_.find(id);
     // The program's bytes never change, so the same bytes make the same
     // picture: a window that loads its pictures on every opening finds them
     // already decoded.
     if (source != sources_.end() && source->second.data() == png.data() && source->second.size() == png.size()) return;
-    if (!resources::PngRows(png).ok()) return;
+    QImage image = decode_image(png);
+    if (image.isNull()) return;
     sources_[id] = png;
-    pictures_.erase(id);
-}
-
-const QPixmap* QtToolkit::picture_pixmap(int id) {
-    if (const auto found = pictures_.find(id); found != pictures_.end()) return found->second.get();
-    const auto source = sources_.find(id);
-    if (source == sources_.end()) return nullptr;
-    QImage image = decode_image(source->second);
-    if (image.isNull()) return nullptr;
-    return (pictures_[id] = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)))).get();
+    pictures_[id] = QPixmap::fromImage(std::move(image));
 }
 
 void QtToolkit::load_font(int id, std::string_view face, int points, bool bold) {
     fonts_[id] = std::make_unique<QFont>(table_font(face, points, bold));
-}
-
-void QtToolkit::expect_font(std::string_view face, int points, bool bold) {
-    expected_fonts_.push_back(table_font(face, points, bold));
 }
 
 void QtToolkit::set_font(int control, int font) {

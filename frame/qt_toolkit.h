@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <deque>
 #include <map>
 #include <memory>
@@ -19,7 +20,6 @@ class QEventLoop;
 class QFont;
 class QMenu;
 class QMenuBar;
-class QPixmap;
 class QWidget;
 
 namespace sparvik::frame {
@@ -61,11 +61,6 @@ public:
     void show_result(std::string_view title, std::string_view text) override;
     void release_all() override;
 
-    // A font that a window will load later: its letters are drawn once off
-    // screen while the program is idle after its first window appeared, so
-    // the first window that uses it opens as quickly as later ones.
-    void expect_font(std::string_view face, int points, bool bold);
-
     // A PNG decoded straight into an image in the format Qt draws fastest;
     // a null image when it does not decode.
     static QImage decode_image(std::span<const unsigned char> png);
@@ -99,27 +94,20 @@ private:
     template <class T>
     T* find(int id) const;
     void enqueue(Event event);
-    void warm_up();
-    void warm_letters(std::size_t font);
     QWidget* new_frame() const;
-    // The picture given under `id`, decoded on first use; null when none.
-    const QPixmap* picture_pixmap(int id);
 
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     std::map<int, MenuBar> menu_bars_;
     std::map<int, std::span<const unsigned char>> sources_;  // the bytes each picture was last given
-    std::map<int, std::unique_ptr<QPixmap>> pictures_;       // those decoded for lists so far
+    std::map<int, QPixmap> pictures_;                        // and what they decoded to
     std::map<int, std::unique_ptr<QFont>> fonts_;
-    std::unique_ptr<QFont> control_font_;                          // none: the desktop's own
-    std::vector<QFont> expected_fonts_;                            // the control font first once warming up
-    std::unique_ptr<QObject> idle_ = std::make_unique<QObject>();  // owns the warm-up's later steps
+    std::unique_ptr<QFont> control_font_;  // none: the desktop's own
     std::deque<Event> queue_;
     QEventLoop* waiting_ = nullptr;
     bool stopped_ = false;
-    int current_window_ = -1;  // the window new controls belong to
-    bool warmed_up_ = false;
-    QWidget* spare_ = nullptr;  // a hidden empty frame for the next window
+    int current_window_ = -1;   // the window new controls belong to
+    QWidget* spare_ = nullptr;  // the last calculator's frame, hidden and empty, for the next window
 };
 
 }  // namespace sparvik::frame

@@ -3,11 +3,13 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
+#include "frame/web_protocol.h"
 #include "numbers/number_text.h"
-#include "resources/png_decode.h"
 
 // Texts cross as pointer and byte length: a string_view has no terminator.
 // Texts coming back are allocated by the page with malloc.
@@ -27,10 +29,10 @@ EM_JS(void, page_add_list_item, (int list, const char* text, int text_length, in
                                  int name_length), {
     SparvikPage.addListItem(list, UTF8ToString(text, text_length), picture, UTF8ToString(name, name_length));
 });
-// A field's text (list 0) or a list's selected text (list 1), copied into
+// A field's text or a list's selected text (page::TextOf), copied into
 // memory the caller frees; null when there is none.
-EM_JS(char*, page_text, (int list, int id), {
-    const text = list ? SparvikPage.selectedText(id) : SparvikPage.fieldText(id);
+EM_JS(char*, page_text, (int of, int id), {
+    const text = of === SparvikProtocol.TextOf.list ? SparvikPage.selectedText(id) : SparvikPage.fieldText(id);
     if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
@@ -39,8 +41,9 @@ EM_JS(char*, page_text, (int list, int id), {
 });
 EM_JS(int, page_selected_item, (int list), { return SparvikPage.selectedItem(list); });
 EM_JS(void, page_select_item, (int list, int position), { SparvikPage.selectItem(list, position); });
-EM_JS(void, page_set_picture, (int id, int width, int height, const unsigned char* rgba), {
-    SparvikPage.setPicture(id, width, height, HEAPU8.slice(rgba, rgba + width * height * 4));
+// The PNG's bytes as they are: the browser decodes them.
+EM_JS(void, page_set_picture, (int id, const unsigned char* png, int size), {
+    SparvikPage.setPicture(id, HEAPU8.slice(png, png + size));
 });
 EM_JS(void, page_load_font, (int id, const char* face, int length, int points, int bold), {
     SparvikPage.loadFont(id, UTF8ToString(face, length), points, bold !== 0);
@@ -78,9 +81,6 @@ EM_JS(void, page_release_all, (), { SparvikPage.releaseAll(); });
 namespace sparvik::frame {
 namespace {
 
-// The control kinds as the page knows them.
-enum PageKind { label = 0, field = 1, button = 2, list = 3 };
-
 int length(std::string_view text) {
     return static_cast<int>(text.size());
 }
@@ -95,8 +95,8 @@ std::optional<std::string> taken(char* text) {
     return numbers::valid_utf8(owned.get());
 }
 
-void add_control(PageKind kind, int id, Rect rect, std::string_view text) {
-    page_add_control(kind, id, rect.x, rect.y, rect.width, rect.height, text.data(), length(text));
+void add_control(page::ControlKind kind, int id, Rect rect, std::string_view text) {
+    page_add_control(static_cast<int>(kind), id, rect.x, rect.y, rect.width, rect.height, text.data(), length(text));
 }
 
 }  // namespace
@@ -110,19 +110,19 @@ void WebToolkit::close_window(int id) {
 }
 
 void WebToolkit::add_label(int id, Rect rect, std::string_view text) {
-    add_control(label, id, rect, text);
+    add_control(page::ControlKind::label, id, rect, text);
 }
 
 void WebToolkit::add_field(int id, Rect rect, std::string_view text) {
-    add_control(field, id, rect, text);
+    add_control(page::ControlKind::field, id, rect, text);
 }
 
 void WebToolkit::add_button(int id, Rect rect, std::string_view text) {
-    add_control(button, id, rect, text);
+    add_control(page::ControlKind::button, id, rect, text);
 }
 
 void WebToolkit::add_list(int id, Rect rect) {
-    add_control(list, id, rect, {});
+    add_control(page::ControlKind::list, id, rect, {});
 }
 
 void WebToolkit::add_list_item(int list_id, std::string_view text, int picture, std::string_view name) {
@@ -135,7 +135,7 @@ void WebToolkit::add_image(int id, Rect rect, int picture) {
 }
 
 std::optional<std::string> WebToolkit::field_text(int id) {
-    return taken(page_text(0, id));
+    return taken(page_text(static_cast<int>(page::TextOf::field), id));
 }
 
 int WebToolkit::selected_item(int list_id) {
@@ -143,7 +143,7 @@ int WebToolkit::selected_item(int list_id) {
 }
 
 std::optional<std::string> WebToolkit::selected_text(int list_id) {
-    return taken(page_text(1, list_id));
+    return taken(page_text(static_cast<int>(page::TextOf::list), list_id));
 }
 
 void WebToolkit::select_item(int list_id, int position) {
@@ -151,9 +151,8 @@ void WebToolkit::select_item(int list_id, int position) {
 }
 
 void WebToolkit::set_picture(int id, std::span<const unsigned char> png) {
-    const auto picture = resources::decode_png(png);
-    if (!picture) return;  // a picture that does not decode leaves the old one
-    page_set_picture(id, picture->width, picture->height, picture->rgba.data());
+    if (png.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return;  // no PNG the page could take
+    page_set_picture(id, png.data(), static_cast<int>(png.size()));
 }
 
 void WebToolkit::load_font(int id, std::string_view face, int points, bool bold) {
@@ -197,10 +196,10 @@ Event WebToolkit::wait_event() {
     int next[3] = {};
     page_wait_event(next);
     Event event;
-    switch (next[0]) {
-        case 0: event.kind = Event::Kind::Control; break;
-        case 1: event.kind = Event::Kind::Menu; break;
-        case 2: event.kind = Event::Kind::Close; break;
+    switch (static_cast<page::EventKind>(next[0])) {
+        case page::EventKind::control: event.kind = Event::Kind::Control; break;
+        case page::EventKind::menu: event.kind = Event::Kind::Menu; break;
+        case page::EventKind::close: event.kind = Event::Kind::Close; break;
         default: event.kind = Event::Kind::Other; break;
     }
     event.id = next[1];

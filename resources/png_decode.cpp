@@ -25,7 +25,7 @@ void read_from_memory(png_structp png, png_bytep out, png_size_t length) {
 
 // libpng reports errors by a long jump back here, so these functions hold
 // nothing that needs destroying.
-bool read_header(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height, int* passes) {
+bool read_header(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     // Whatever the file holds, deliver 8-bit RGBA.
@@ -33,17 +33,11 @@ bool read_header(png_structp png, png_infop info, png_uint_32* width, png_uint_3
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    *passes = png_set_interlace_handling(png);
+    png_set_interlace_handling(png);
     png_read_update_info(png, info);
     *width = png_get_image_width(png, info);
     *height = png_get_image_height(png, info);
     return png_get_rowbytes(png, info) == std::size_t{*width} * 4;
-}
-
-bool read_rows(png_structp png, unsigned char* first, std::ptrdiff_t stride, int count) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    for (int y = 0; y < count; ++y) png_read_row(png, first + y * stride, nullptr);
-    return true;
 }
 
 bool read_image(png_structp png, png_bytepp rows) {
@@ -52,81 +46,41 @@ bool read_image(png_structp png, png_bytepp rows) {
     return true;
 }
 
-}  // namespace
-
-struct PngRows::State {
-    Source source{};
+struct Reader {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    int width = 0;
-    int height = 0;
-    int passes = 1;
-    int next = 0;  // the first row not yet read
-    bool ok = false;
-    State() = default;
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
-    ~State() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
 };
 
-PngRows::PngRows(std::span<const unsigned char> bytes) : state_(std::make_unique<State>()) {
-    State& s = *state_;
-    s.source = {bytes.data(), bytes.size(), 0};
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0 || s.info == nullptr) return;
-    png_set_read_fn(s.png, &s.source, read_from_memory);
+}  // namespace
+
+bool decode_png(std::span<const unsigned char> bytes, const std::function<RowMemory(int width, int height)>& allocate) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+    Reader reader;
+    if (reader.info == nullptr) return false;
+    Source source{bytes.data(), bytes.size(), 0};
+    png_set_read_fn(reader.png, &source, read_from_memory);
     // The pictures are compiled into the program: checking their sums on
     // every start buys nothing. A damaged stream still fails cleanly.
-    png_set_crc_action(s.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_crc_action(reader.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
 #ifdef PNG_IGNORE_ADLER32
-    png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_option(reader.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
     // Our pictures are small; refuse anything absurd rather than draw it.
     constexpr png_uint_32 limit = 4096;
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    if (!read_header(s.png, s.info, &width, &height, &s.passes)) return;
-    if (width == 0 || height == 0 || width > limit || height > limit) return;
-    s.width = static_cast<int>(width);
-    s.height = static_cast<int>(height);
-    s.ok = true;
-}
-
-PngRows::~PngRows() = default;
-
-bool PngRows::ok() const {
-    return state_->ok;
-}
-int PngRows::width() const {
-    return state_->width;
-}
-int PngRows::height() const {
-    return state_->height;
-}
-
-bool PngRows::read(unsigned char* first, std::ptrdiff_t stride, int count) {
-    State& s = *state_;
-    const bool whole = s.next == 0 && count == s.height;
-    if (!s.ok || first == nullptr || stride < std::ptrdiff_t{s.width} * 4 || count <= 0 || count > s.height - s.next ||
-        (s.passes > 1 && !whole)) {
-        s.ok = false;
-        return false;
-    }
-    if (s.passes > 1) {
-        std::vector<png_bytep> rows(static_cast<std::size_t>(count));
-        for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = first + static_cast<std::ptrdiff_t>(y) * stride;
-        s.ok = read_image(s.png, rows.data());
-    } else {
-        s.ok = read_rows(s.png, first, stride, count);
-    }
-    s.next += count;
-    return s.ok;
-}
-
-bool decode_png(std::span<const unsigned char> bytes, const std::function<RowMemory(int width, int height)>& allocate) {
-    PngRows rows(bytes);
-    if (!rows.ok()) return false;
-    const RowMemory memory = allocate(rows.width(), rows.height());
-    return rows.read(memory.first, memory.stride, rows.height());
+    if (!read_header(reader.png, reader.info, &width, &height)) return false;
+    if (width == 0 || height == 0 || width > limit || height > limit) return false;
+    const RowMemory memory = allocate(static_cast<int>(width), static_cast<int>(height));
+    if (memory.first == nullptr || memory.stride < std::ptrdiff_t{width} * 4) return false;
+    std::vector<png_bytep> rows(height);
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        rows[y] = memory.first + static_cast<std::ptrdiff_t>(y) * memory.stride;
+    return read_image(reader.png, rows.data());
 }
 
 std::optional<Picture> decode_png(std::span<const unsigned char> bytes) {

@@ -2,13 +2,15 @@
 // The calculator frame and the main window on the scripted toolkit.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <tuple>
 
 #include "app/program.h"
 #include "calculators/calculators.h"
-#include "calculators/heading_fonts.h"
+#include "calculators/decibel/decibel_ids.h"
+#include "calculators/inductance/inductance_ids.h"
+#include "calculators/information/information_ids.h"
+#include "calculators/power/power_ids.h"
+#include "calculators/wire/wire_ids.h"
 #include "frame/calculator.h"
 #include "frame/scripted_toolkit.h"
 #include "tests/replay_support.h"
@@ -18,6 +20,13 @@ namespace {
 
 using sparvik::frame::ScriptedToolkit;
 using namespace sparvik::testing;
+namespace db_dbm = sparvik::db_dbm;
+namespace eff_joule = sparvik::eff_joule;
+namespace eff_ohm = sparvik::eff_ohm;
+namespace eff_topp = sparvik::eff_topp;
+namespace ind_coil = sparvik::ind_coil;
+namespace rescol = sparvik::rescol;
+namespace wire_ohm = sparvik::wire_ohm;
 
 const std::string suffix =
     std::string(20, ' ') + "Brantholm - Skill through practice" + std::string(70, ' ') + "SPARVIK 0.44";
@@ -72,54 +81,63 @@ TEST(MainWindow, StartsWithTitleLogoAndTheWholeMenu) {
 }
 
 TEST(MainWindow, EndsOnlyOnItsOwnCloseRequest) {
-    EXPECT_EQ(lines_of("close 0\nmenu 59\n"), (std::vector<std::string>{open_line(0, "MAIN"), "{\"exit\": 0}"}));
+    using namespace sparvik::eff_ohm;
+    EXPECT_EQ(lines_of(line::close(0) + line::menu(menu_item)),
+              (std::vector<std::string>{open_line(0, "MAIN"), "{\"exit\": 0}"}));
     // No exit line: the session ran out while the program still waited.
-    EXPECT_EQ(lines_of("press 6\nclose 1\n").size(), 1U);
+    EXPECT_EQ(lines_of(line::press(6) + line::close(1)).size(), 1U);
 }
 
 TEST(CalculatorWindow, CloseBoxDoesNothingAndOnlyStangCloses) {
-    const auto lines = lines_of("menu 59\nclose 60\nread 63\npress 71\nread 63\n");
-    EXPECT_EQ(lines, (std::vector<std::string>{open_line(0, "MAIN"), open_line(60, "EFF_OHM()"),
+    using namespace sparvik::eff_ohm;
+    const auto lines = lines_of(line::menu(menu_item) + line::close(window) + line::read(voltage) +
+                                line::press(close_button) + line::read(voltage));
+    EXPECT_EQ(lines, (std::vector<std::string>{open_line(0, "MAIN"), open_line(window, "EFF_OHM()"),
                                                "{\"read\": 63, \"text\": \"0\"}", "{\"closed\": 60}"}));
 }
 
 TEST(CalculatorWindow, MainCloseBoxWhileOpenIsNotRemembered) {
-    const auto lines = lines_of("menu 59\nclose 0\npress 71\nmenu 72\npress 86\nclose 0\n");
-    EXPECT_EQ(lines, (std::vector<std::string>{open_line(0, "MAIN"), open_line(60, "EFF_OHM()"), "{\"closed\": 60}",
-                                               open_line(73, "EFF_JOULE()"), "{\"closed\": 73}", "{\"exit\": 0}"}));
+    const auto lines =
+        lines_of(line::menu(eff_ohm::menu_item) + line::close(0) + line::press(eff_ohm::close_button) +
+                 line::menu(eff_joule::menu_item) + line::press(eff_joule::close_button) + line::close(0));
+    EXPECT_EQ(lines, (std::vector<std::string>{open_line(0, "MAIN"), open_line(eff_ohm::window, "EFF_OHM()"),
+                                               "{\"closed\": 60}", open_line(eff_joule::window, "EFF_JOULE()"),
+                                               "{\"closed\": 73}", "{\"exit\": 0}"}));
 }
 
 TEST(CalculatorWindow, MenuItemWhileOpenIsLostThenAndLater) {
-    const auto lines = lines_of("menu 59\nmenu 72\nmenu 87\npress 71\nclose 0\n");
-    EXPECT_EQ(lines, (std::vector<std::string>{open_line(0, "MAIN"), open_line(60, "EFF_OHM()"), "{\"closed\": 60}",
-                                               "{\"exit\": 0}"}));
+    const auto lines = lines_of(line::menu(eff_ohm::menu_item) + line::menu(eff_joule::menu_item) +
+                                line::menu(eff_topp::menu_item) + line::press(eff_ohm::close_button) + line::close(0));
+    EXPECT_EQ(lines, (std::vector<std::string>{open_line(0, "MAIN"), open_line(eff_ohm::window, "EFF_OHM()"),
+                                               "{\"closed\": 60}", "{\"exit\": 0}"}));
 }
 
 TEST(CalculatorWindow, RefillsFieldsByRecreationInTheirPlace) {
+    using namespace sparvik::eff_ohm;
     ScriptedToolkit toolkit;
     std::vector<int> before;
     int step = 0;
     toolkit.set_feed([&](ScriptedToolkit& t) {
         switch (step++) {
-            case 0: return t.choose_menu(59);
+            case 0: return t.choose_menu(menu_item);
             case 1:
-                before = t.window(60)->controls;
+                before = t.window(window)->controls;
                 EXPECT_EQ(before.size(), 11U);
-                EXPECT_EQ(t.control(71)->rect, (sparvik::frame::Rect{120, 290, 100, 20}));
-                EXPECT_EQ(t.control(71)->text, "Stäng");
-                return t.type(63, "99 typed");
-            case 2: return t.press(68);  // Exempel
+                EXPECT_EQ(t.control(close_button)->rect, (sparvik::frame::Rect{120, 290, 100, 20}));
+                EXPECT_EQ(t.control(close_button)->text, "Stäng");
+                return t.type(voltage, "99 typed");
+            case 2: return t.press(example_button);
             case 3:
-                EXPECT_EQ(t.control(63)->text, "12");
-                EXPECT_EQ(t.control(65)->text, "0");
-                EXPECT_EQ(t.control(67)->text, "2");
-                EXPECT_EQ(t.window(60)->controls, before) << "creation order survives re-creation";
-                EXPECT_EQ(t.control(63)->rect, (sparvik::frame::Rect{220, 80, 50, 20}));
-                return t.type(65, "7");
-            case 4: return t.press(70);  // Nollställ
+                EXPECT_EQ(t.control(voltage)->text, "12");
+                EXPECT_EQ(t.control(resistance)->text, "0");
+                EXPECT_EQ(t.control(current)->text, "2");
+                EXPECT_EQ(t.window(window)->controls, before) << "creation order survives re-creation";
+                EXPECT_EQ(t.control(voltage)->rect, (sparvik::frame::Rect{220, 80, 50, 20}));
+                return t.type(resistance, "7");
+            case 4: return t.press(reset_button);
             case 5:
-                for (int field : {63, 65, 67}) EXPECT_EQ(t.control(field)->text, "0");
-                return t.press(71);
+                for (int field : {voltage, resistance, current}) EXPECT_EQ(t.control(field)->text, "0");
+                return t.press(close_button);
             default: return t.click_close(0);
         }
     });
@@ -128,7 +146,10 @@ TEST(CalculatorWindow, RefillsFieldsByRecreationInTheirPlace) {
 }
 
 TEST(CalculatorWindow, ComputingNeverChangesAField) {
-    const auto lines = lines_of("menu 72\ntype 76 1,5\ntype 78 abc\npress 84\nread 76\nread 78\nread 80\n");
+    using namespace sparvik::eff_joule;
+    const auto lines =
+        lines_of(line::menu(menu_item) + line::type(power, "1,5") + line::type(voltage, "abc") +
+                 line::press(compute_button) + line::read(power) + line::read(voltage) + line::read(current));
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
               (std::vector<std::string>{"{\"read\": 76, \"text\": \"1,5\"}", "{\"read\": 78, \"text\": \"abc\"}",
                                         "{\"read\": 80, \"text\": \"0\"}"}));
@@ -208,18 +229,24 @@ TEST(CalculatorWindow, ScreenReadersTellGroupsNotesAndColours) {
     };
     const std::vector<Window> windows = {
         {sparvik::RESCOL,
-         410,
-         {{392, three + "Första randen", 391, ""},
-          {396, three + "Tredje randen", 395, ""},
-          {398, four + "Första randen", 397, ""},
-          {404, four + "Fjärde randen", 403, ""}}},
-        {sparvik::WIRE_OHM, 284, {{276, "Material", 275, ""}, {278, "Diameter i mm", 277, ""}}},
+         rescol::close_button,
+         {{rescol::three_first, three + "Första randen", rescol::three_first_label, ""},
+          {rescol::three_multiplier, three + "Tredje randen", rescol::three_multiplier_label, ""},
+          {rescol::four_first, four + "Första randen", rescol::four_first_label, ""},
+          {rescol::four_multiplier, four + "Fjärde randen", rescol::four_multiplier_label, ""}}},
+        {sparvik::WIRE_OHM,
+         wire_ohm::close_button,
+         {{wire_ohm::material_list, "Material", wire_ohm::material_label, ""},
+          {wire_ohm::diameter, "Diameter i mm", wire_ohm::diameter_label, ""}}},
         {sparvik::IND_COIL,
-         247,
-         {{234, "Diameter i mm", 232, "(Måste vara ifylld)"},
-          {240, "Antal varv", 238, "Antingen varv"},
-          {243, "Antal uH", 241, "eller uH"}}},
-        {sparvik::DB_DBM, 334, {{330, "S-värden dBm", -1, ""}, {326, "Ange dBm", 325, ""}}},
+         ind_coil::close_button,
+         {{ind_coil::diameter, "Diameter i mm", ind_coil::diameter_label, "(Måste vara ifylld)"},
+          {ind_coil::turns, "Antal varv", ind_coil::turns_label, "Antingen varv"},
+          {ind_coil::inductance, "Antal uH", ind_coil::inductance_label, "eller uH"}}},
+        // A list without a label is read by its first item.
+        {sparvik::DB_DBM,
+         db_dbm::close_button,
+         {{db_dbm::s_meter, "S-värden dBm", -1, ""}, {db_dbm::dbm, "Ange dBm", db_dbm::dbm_label, ""}}},
     };
     for (const Window& window : windows) {
         look_at(window.procedure, window.close, [&](const ScriptedToolkit& t) {
@@ -232,45 +259,17 @@ TEST(CalculatorWindow, ScreenReadersTellGroupsNotesAndColours) {
             }
         });
     }
-    look_at(sparvik::RESCOL, 410, [](const ScriptedToolkit& t) {
+    look_at(sparvik::RESCOL, rescol::close_button, [](const ScriptedToolkit& t) {
         std::vector<std::string> names;
-        for (const auto& item : t.control(404)->items) names.push_back(item.accessible_name);
+        for (const auto& item : t.control(rescol::four_multiplier)->items) names.push_back(item.accessible_name);
         EXPECT_EQ(names, (std::vector<std::string>{"svart", "brun", "röd", "orange", "gul", "grön", "blå", "violett",
                                                    "grå", "vit", "silver", "guld"}));
-        // The instruction line describes the window; the groups' titles head them.
-        using Role = sparvik::frame::Toolkit::LabelRole;
-        EXPECT_EQ(t.control(388)->role, Role::Description);
-        EXPECT_EQ(t.control(389)->role, Role::Heading);
-        EXPECT_EQ(t.control(390)->role, Role::Heading);
-        EXPECT_FALSE(t.control(391)->role.has_value());
+        using Role = ScriptedToolkit::LabelRole;
+        EXPECT_EQ(t.control(rescol::instructions)->role, Role::Description);
+        EXPECT_EQ(t.control(rescol::three_heading)->role, Role::Heading);
+        EXPECT_EQ(t.control(rescol::four_heading)->role, Role::Heading);
+        EXPECT_EQ(t.control(rescol::three_first_label)->role, std::nullopt) << "a row's label is no heading";
     });
-}
-
-}  // namespace
-
-namespace {
-
-// The program draws the heading fonts' letters while idle, before any
-// calculator opens; a font missing from them makes its window's first
-// opening pay for loading it.
-TEST(CalculatorWindow, EveryFontShownIsOneThatIsPreparedAhead) {
-    std::set<std::tuple<std::string, int, bool>> prepared;
-    for (const auto& font : sparvik::heading_fonts::all)
-        prepared.insert({std::string(font.face), font.points, font.bold});
-    int shown = 0;
-    for (const int item : every_menu_item()) {
-        look_from_menu(item, [&](const ScriptedToolkit& t) {
-            for (int id : t.window(item + 1)->controls) {
-                if (const int font = t.control(id)->font; font >= 0) {
-                    const auto* loaded = t.font(font);
-                    EXPECT_TRUE(loaded != nullptr && prepared.count({loaded->face, loaded->points, loaded->bold}) == 1)
-                        << "control " << id;
-                    ++shown;
-                }
-            }
-        });
-    }
-    EXPECT_EQ(shown, 3);  // the About window's heading and the colour code's two
 }
 
 }  // namespace

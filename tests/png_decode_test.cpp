@@ -89,29 +89,15 @@ std::vector<unsigned char> png_of(int width, int height, bool interlaced) {
     return out;
 }
 
-TEST(PngRows, BandsAddUpToTheWholePictureAndNoMore) {
+TEST(PngDecode, InterlacedPicturesComeOutWhole) {
     for (const bool interlaced : {false, true}) {
-        const std::vector<unsigned char> png = png_of(5, 9, interlaced);
-        const auto whole = decode_png(png);
-        ASSERT_TRUE(whole) << interlaced;
-        EXPECT_EQ(whole->rgba[4 * 5 * 9 - 1], (4 * 5 * 9 - 1) & 0xFF) << interlaced;
-
-        sparvik::resources::PngRows rows(png);
-        ASSERT_TRUE(rows.ok());
-        std::vector<unsigned char> banded(whole->rgba.size());
-        const std::ptrdiff_t stride = 5 * 4;
-        if (interlaced) {
-            // Its rows come in seven passes: only a whole read can give them.
-            EXPECT_FALSE(rows.read(banded.data(), stride, 4));
-            EXPECT_FALSE(rows.ok());
-            continue;
+        const auto picture = decode_png(png_of(5, 9, interlaced));
+        ASSERT_TRUE(picture) << interlaced;
+        EXPECT_EQ(picture->width, 5);
+        EXPECT_EQ(picture->height, 9);
+        for (std::size_t i = 0; i < picture->rgba.size(); ++i) {
+            ASSERT_EQ(picture->rgba[i], static_cast<unsigned char>(i)) << interlaced << " at " << i;
         }
-        for (int top = 0; top < 9; top += 4) {
-            EXPECT_TRUE(rows.read(banded.data() + top * stride, stride, std::min(4, 9 - top))) << top;
-        }
-        EXPECT_EQ(banded, whole->rgba);
-        EXPECT_FALSE(rows.read(banded.data(), stride, 1)) << "past the last row";
-        EXPECT_FALSE(rows.ok());
     }
 }
 

@@ -76,16 +76,13 @@ TEST(RealWindows, MainWindowHasTitleLogoAndMenuBar) {
             EXPECT_EQ(bar->actions().front()->text(), "Frekvens");
             QWidget* logo = toolkit.control_widget(6);
             EXPECT_EQ(logo->size(), QSize(800, 600));
-            // Decoded band by band as it paints: the same pixels as the plain
-            // decode drawn whole, for the whole picture and for a part that
-            // starts and ends inside bands.
+            // The same pixels as the plain decode drawn at once, for the
+            // whole picture, for a part of it and on scaled screens.
             const QImage whole = drawn_whole(sparvik::resources::logo_png);
             EXPECT_FALSE(whole.isNull()) << "the logo does not decode";
             EXPECT_TRUE(painted(logo) == whole);
             const QRect part(100, 250, 300, 37);
             EXPECT_TRUE(painted(logo, part) == whole.copy(part));
-            // Screens scaled by a fraction map bands onto device rows
-            // differently from the whole picture; it must not show.
             for (const double scale : {1.1, 1.25, 2.0}) {
                 EXPECT_TRUE(painted(logo, {}, scale) == drawn_whole(sparvik::resources::logo_png, scale)) << scale;
             }
@@ -225,8 +222,7 @@ TEST(RealWindows, FieldsAndBoxesKeepDesktopHabits) {
 }
 
 // A picture is whatever was last given under its identifier when an image
-// or list item takes it, however the toolkit decodes it (images as they
-// paint, list items when added, the same bytes again not at all).
+// or list item takes it, the same bytes given again included.
 TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
     namespace r = sparvik::resources;
     QtToolkit toolkit;
@@ -235,7 +231,7 @@ TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
 
     toolkit.set_picture(5, r::logo_png);
     toolkit.add_image(10, {0, 0, 800, 600}, 5);
-    toolkit.set_picture(5, r::band_red_png);  // while the logo may still be decoding
+    toolkit.set_picture(5, r::band_red_png);
     toolkit.add_image(11, {0, 0, 22, 20}, 5);
     const unsigned char not_png[] = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
     toolkit.set_picture(5, not_png);  // leaves the red band
@@ -320,32 +316,6 @@ TEST(RealWindows, LabelsShowTheWholeLinesThatFit) {
     toolkit.set_font(1, 9);
     EXPECT_LT(shown(1).size(), one_row.size());
     toolkit.release_all();
-}
-
-// The work done while idle after the first window is drawn shows no window
-// of its own, and a toolkit gone before it is done leaves none of it to run.
-TEST(RealWindows, IdleWorkShowsNothingAndEndsWithItsToolkit) {
-    const auto visible_windows = [] {
-        int shown = 0;
-        for (const QWidget* widget : QApplication::topLevelWidgets()) shown += widget->isVisible() ? 1 : 0;
-        return shown;
-    };
-    const auto pass = [](int times) {
-        for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
-    };
-    for (const int passes : {3, 50}) {
-        {
-            QtToolkit toolkit;
-            toolkit.expect_font("Arial", 10, true);
-            toolkit.expect_font("Arial", 12, true);
-            toolkit.open_window(0, "MAIN", "");
-            toolkit.add_label(1, {10, 10, 100, 20}, "Sparvik");
-            pass(passes);  // a few steps in, or all done
-            EXPECT_EQ(visible_windows(), 1) << passes;
-        }
-        pass(10);
-        EXPECT_EQ(visible_windows(), 0) << passes;
-    }
 }
 
 }  // namespace

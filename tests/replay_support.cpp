@@ -59,10 +59,9 @@ std::vector<Box> boxes(const Played& played) {
 }
 
 std::vector<Box> press_after_typing(int menu, const std::vector<std::pair<int, std::string>>& fields, int button) {
-    std::string session = "menu " + std::to_string(menu) + "\n";
-    for (const auto& [field, text] : fields) session += "type " + std::to_string(field) + " " + text + "\n";
-    session += "press " + std::to_string(button) + "\n";
-    return boxes(play(session));
+    std::string session = line::menu(menu);
+    for (const auto& [field, text] : fields) session += line::type(field, text);
+    return boxes(play(session + line::press(button)));
 }
 
 void check_cases(int menu, int compute, const std::vector<Case>& cases) {

@@ -31,6 +31,29 @@ struct Box {
 
 std::vector<Box> boxes(const Played& played);
 
+// The lines of a session, built from identifiers:
+// play(line::menu(eff_ohm::menu_item) + line::press(eff_ohm::example_button)).
+namespace line {
+inline std::string menu(int item) {
+    return "menu " + std::to_string(item) + "\n";
+}
+inline std::string press(int button) {
+    return "press " + std::to_string(button) + "\n";
+}
+inline std::string type(int field, std::string_view text) {
+    return "type " + std::to_string(field) + " " + std::string(text) + "\n";
+}
+inline std::string pick(int list, int position) {
+    return "pick " + std::to_string(list) + " " + std::to_string(position) + "\n";
+}
+inline std::string read(int id) {
+    return "read " + std::to_string(id) + "\n";
+}
+inline std::string close(int window) {
+    return "close " + std::to_string(window) + "\n";
+}
+}  // namespace line
+
 // Opens the calculator of menu item `menu`, types the texts into their
 // fields, presses `button` and returns the result boxes shown.
 std::vector<Box> press_after_typing(int menu, const std::vector<std::pair<int, std::string>>& fields, int button);

@@ -4,7 +4,8 @@
 # product's icon and the window class the desktop entry names.
 set -eu
 program=$1
-exec xvfb-run -a sh -c '
+# shellcheck disable=SC2016 # the script expands its variables itself
+exec "$(dirname "$0")/../tools/virtual-display.sh" sh -c '
     "$0" & pid=$!
     trap "kill $pid 2>/dev/null" EXIT
     for attempt in $(seq 100); do

@@ -1,12 +1,16 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The checks CI runs after the test suite: the suite again built with clang
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the number text
-# fuzzers for a bounded time, and the Debian package of this release and of
-# Debian 13, each built on its release, installed into a fresh root and
-# started there.
+# The checks CI runs after the test suite: the style of the scripts and the
+# C++ files (tools/lint.sh), the suite again built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the number text fuzzers
+# for a bounded time, and the Debian package of this release and of Debian
+# 13, each built on its release, installed into a fresh root and started
+# there.
 set -eu
 cd "$(dirname "$0")/.."
+echo "== style"
+tools/lint.sh
+
 tools/install-packages.sh clang libclang-rt-dev
 sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -41,6 +45,7 @@ done
 
 echo "== package for this release, installed into a fresh root"
 tools/package.sh build-package
+# shellcheck source=/dev/null
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 tools/release-check.sh "$release" "build-package/sparvik_$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)_$(dpkg --print-architecture).deb"
 

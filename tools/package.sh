@@ -9,15 +9,10 @@ out=${1:-build-package}
 tools/install-packages.sh build-essential file dpkg-dev debhelper lintian desktop-file-utils appstream \
     cmake ninja-build qt6-base-dev libpng-dev libfast-float-dev libfmt-dev
 
-version=$(sed -n 's/^project(sparvik VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-packaged=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
-if [ "$version" != "$packaged" ]; then
-    echo "packaging/debian/changelog is at $packaged but the program at $version: add a changelog entry" >&2
-    exit 1
-fi
-grep -q "\"Sparvik $version\"" packaging/sparvik.1 || { echo "packaging/sparvik.1 is not at $version" >&2; exit 1; }
-grep -q "<release version=\"$version\"" packaging/org.example.Sparvik.metainfo.xml ||
-    { echo "packaging/org.example.Sparvik.metainfo.xml has no release $version" >&2; exit 1; }
+# The changelog and the metainfo are written by hand: they must be at the
+# version of CMakeLists.txt.
+cmake -P tools/check-version.cmake
+version=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
 desktop-file-validate packaging/org.example.Sparvik.desktop
 appstreamcli validate --no-net packaging/org.example.Sparvik.metainfo.xml
 

@@ -21,7 +21,9 @@ tools/install-packages.sh debootstrap
 
 if [ -z "${MIRROR:-}" ]; then
     # The archive apt takes this release's own suite from.
+    # shellcheck source=/dev/null
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    # shellcheck disable=SC2016 # apt's own placeholders
     MIRROR=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' |
         awk -v codename="$codename" '$2 == codename { print $1; exit }')
 fi
@@ -85,7 +87,8 @@ fi
 make_root
 echo "== $deb installed into a fresh $release root"
 cp "$deb" "$root/tmp/sparvik.deb"
-in_root "$root" 'apt-get update -qq && apt-get install -y -qq /tmp/sparvik.deb xvfb xauth xdotool >/dev/null'
+cp tools/virtual-display.sh "$root/tmp/virtual-display.sh"
+in_root "$root" 'apt-get update -qq && apt-get install -y -qq /tmp/sparvik.deb xvfb xdotool >/dev/null'
 # The installed program starts and shows its main window.
 cat >"$root/tmp/shows-window.sh" <<'CHECK'
 sparvik & program=$!
@@ -97,5 +100,6 @@ kill $program
 echo "the installed program showed no window" >&2
 exit 1
 CHECK
-in_root "$root" 'XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a sh /tmp/shows-window.sh'
+# shellcheck disable=SC2016 # expanded in the root
+in_root "$root" 'XDG_RUNTIME_DIR=$(mktemp -d) sh /tmp/virtual-display.sh sh /tmp/shows-window.sh'
 echo "== $deb works on $release"

@@ -6,13 +6,14 @@
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-packages.sh cmake ninja-build g++ qt6-base-dev libpng-dev fonts-dejavu-core fonts-liberation2 \
-    xvfb xauth xdotool icewm imagemagick
+    xvfb xdotool icewm imagemagick
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target sparvik
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
+# shellcheck disable=SC2016 # the script expands its variables itself
 env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-    xvfb-run -a -s '-screen 0 1024x768x24' sh -euc '
+    tools/virtual-display.sh -s 1024x768x24 sh -euc '
     icewm >/dev/null 2>&1 & manager=$!
     build/sparvik & program=$!
     window=""

@@ -1,18 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs the whole test suite.
-# With CI=true warnings are errors.
+# With CI=true warnings are errors. The Swedish locale of one test is made
+# into the build folder (from the locales package), not installed.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-packages.sh cmake ninja-build g++ qt6-base-dev libpng-dev libgtest-dev libbenchmark-dev \
     libfast-float-dev libfmt-dev locales fonts-dejavu-core fonts-liberation2 qt6ct qt6-translations-l10n \
     xvfb xauth xdotool x11-utils
-
-# The real windows are tested once more under a Swedish locale.
-if ! locale -a 2>/dev/null | grep -qix 'sv_SE.utf8'; then
-    grep -q '^sv_SE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'sv_SE.UTF-8 UTF-8' >> /etc/locale.gen
-    locale-gen >/dev/null
-fi
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON

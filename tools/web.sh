@@ -5,9 +5,8 @@
 # warnings are errors.
 set -eu
 cd "$(dirname "$0")/.."
-tools/install-packages.sh cmake ninja-build emscripten libfast-float-dev libfmt-dev dpkg-dev python3
+tools/install-packages.sh cmake ninja-build emscripten libfast-float-dev libfmt-dev python3
 
-web/build-libraries.sh build-web/libraries
 # Emscripten's optimiser needs Debian's JavaScript parser, also when another
 # node comes first on PATH.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"

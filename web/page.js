@@ -3,6 +3,7 @@
 // result boxes as elements of the document. Every user action only queues an
 // event; the program takes them one by one through nextEvent.
 'use strict';
+/* exported SparvikPage */
 
 const SparvikPage = (() => {
   const WIDTH = 800;
@@ -13,17 +14,20 @@ const SparvikPage = (() => {
   // the menu stays in reach as it does on a desktop.
   const CASCADE_X = 16;
   const CASCADE_Y = TITLE_HEIGHT + MENU_HEIGHT;
-  const EVENT = { control: 0, menu: 1, close: 2 };
+  // The numbers the program and the page exchange, from the program's header.
+  const EVENT = SparvikProtocol.EventKind;
+  const KIND = [];  // kind names by number
+  for (const [name, number] of Object.entries(SparvikProtocol.ControlKind)) KIND[number] = name;
   // Narrower than the windows with their cascade, the desktop would have to
   // shrink below a readable size: each window is laid out for a phone instead.
   // So it is on a touch screen too short for them (a phone held sideways).
   const PHONE = window.matchMedia(`(max-width: ${WIDTH + CASCADE_X - 0.02}px), ` +
     `(pointer: coarse) and (max-height: ${TITLE_HEIGHT + HEIGHT + CASCADE_Y - 0.02}px)`);
-  const KIND = ['label', 'field', 'button', 'list'];
 
   const windows = new Map();   // id -> { element, client, menuBar }
   const controls = new Map();  // id -> { element, kind, window, ... }
-  const pictures = new Map();  // id -> { width, height, data, url }
+  const pictures = new Map();  // id -> promise of { url, bitmap }, or of null
+  const decoding = new Set();  // pictures the browser is still decoding
   const fonts = new Map();     // id -> { face, points, bold }
   const menuBars = new Map();  // id -> { element, window, lastMenu }
   let queue = [];
@@ -312,32 +316,43 @@ const SparvikPage = (() => {
     }
   }
 
+  // The picture is drawn at its own size from the top left once decoded.
   function addImage(id, x, y, width, height, picture) {
     const element = document.createElement('canvas');
     element.width = width;
     element.height = height;
     element.setAttribute('aria-hidden', 'true');
-    const found = pictures.get(picture);
-    if (found) element.getContext('2d').putImageData(found.data, 0, 0);
     addToWindow(id, element, 'image', x, y, width, height, {});
+    withPicture(picture, (decoded) => element.getContext('2d').drawImage(decoded.bitmap, 0, 0));
   }
 
-  function setPicture(id, width, height, rgba) {
-    const data = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.byteLength), width, height);
-    pictures.set(id, { width, height, data, url: null });
+  // --- pictures: the PNG files the program holds, decoded by the browser
+
+  // One that does not decode leaves the picture `id` had.
+  function setPicture(id, png) {
+    const before = pictures.get(id) || Promise.resolve(null);
+    const blob = new Blob([png], { type: 'image/png' });
+    const next = createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(
+      async (bitmap) => {
+        forget(await before);
+        return { url: URL.createObjectURL(blob), bitmap };
+      },
+      () => before);
+    pictures.set(id, next);
+    decoding.add(next);
+    next.finally(() => decoding.delete(next));
   }
 
-  function pictureUrl(id) {
+  function forget(picture) {
+    if (!picture) return;
+    URL.revokeObjectURL(picture.url);
+    picture.bitmap.close();
+  }
+
+  // Calls `use` with the picture once decoded, if there is one by then.
+  function withPicture(id, use) {
     const picture = pictures.get(id);
-    if (!picture) return null;
-    if (!picture.url) {
-      const canvas = document.createElement('canvas');
-      canvas.width = picture.width;
-      canvas.height = picture.height;
-      canvas.getContext('2d').putImageData(picture.data, 0, 0);
-      picture.url = canvas.toDataURL();
-    }
-    return picture.url;
+    if (picture) picture.then((decoded) => decoded && use(decoded));
   }
 
   // --- lists: a drop-down that cannot be typed into, its items with pictures
@@ -377,13 +392,14 @@ const SparvikPage = (() => {
 
   function itemContent(item) {
     const parts = [];
-    const url = pictureUrl(item.picture);
-    if (url) {
+    if (pictures.has(item.picture)) {
       const image = document.createElement('img');
-      image.src = url;
       image.alt = '';
       image.width = 22;
       image.height = 20;
+      withPicture(item.picture, (decoded) => {
+        image.src = decoded.url;
+      });
       parts.push(image);
     }
     const text = document.createElement('span');
@@ -819,6 +835,7 @@ const SparvikPage = (() => {
     windows.clear();
     controls.clear();
     menuBars.clear();
+    for (const picture of pictures.values()) picture.then(forget);
     pictures.clear();
     fonts.clear();
     queue = [];
@@ -826,12 +843,13 @@ const SparvikPage = (() => {
     setState('ended');
   }
 
-  // Resolves once the program waits for the user: for an event or in a box.
-  function settled() {
-    if (queue.length === 0 && (state === 'waiting' || state === 'box' || state === 'ended')) {
-      return Promise.resolve(state);
-    }
-    return new Promise((resolve) => settledWaiters.push(resolve));
+  // Resolves once the program waits for the user, for an event or in a box,
+  // and the pictures it gave are drawn.
+  async function settled() {
+    const now = queue.length === 0 && (state === 'waiting' || state === 'box' || state === 'ended') ? state
+      : await new Promise((resolve) => settledWaiters.push(resolve));
+    await Promise.allSettled([...decoding]);
+    return now;
   }
 
   PHONE.addEventListener('change', fit);

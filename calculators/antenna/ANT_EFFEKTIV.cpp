@@ -1,29 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Effective height of a Marconi antenna from its vertical and horizontal parts.
+#include "calculators/antenna/antenna_ids.h"
 #include "calculators/calculators.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
 namespace {
 
+using namespace ant_effektiv;
 using frame::Kind;
+using frame::named_by;
 using numbers::is_zero;
 using numbers::store;
 using numbers::write_number;
 
 constexpr frame::Control layout[] = {
-    {Kind::Label, 133, 120, 10, 600, 20,
+    {Kind::Label, instructions, 120, 10, 600, 20,
      "Beräkna Marconiantennens effektiva höjd, fyll i båda fälten med en punkt '.' som decimaltecken!"},
-    {Kind::Label, 134, 120, 80, 100, 20, "Vertikal höjd"},
-    {Kind::Field, 135, 220, 80, 50, 20, "0", "25"},
-    {Kind::Label, 136, 120, 110, 100, 20, "Horisontell längd"},
-    {Kind::Field, 137, 220, 110, 50, 20, "0", "30"},
+    {Kind::Label, vertical_height_label, 120, 80, 100, 20, "Vertikal höjd"},
+    named_by(vertical_height_label, {Kind::Field, vertical_height, 220, 80, 50, 20, "0", "25"}),
+    {Kind::Label, horizontal_length_label, 120, 110, 100, 20, "Horisontell längd"},
+    named_by(horizontal_length_label, {Kind::Field, horizontal_length, 220, 110, 50, 20, "0", "30"}),
 };
 
 // he = h (a + 2b) / (2 (a + b)), every step stored.
 void compute(frame::Form& form) {
-    const float h = form.number(135);
-    const float l = form.number(137);
+    const float h = form.number(vertical_height);
+    const float l = form.number(horizontal_length);
     if (is_zero(h) || is_zero(l)) return;
     const float a = store(double(h) * 6);
     const float b = store(double(l) * 5);
@@ -37,8 +40,11 @@ void compute(frame::Form& form) {
 }  // namespace
 
 void ANT_EFFEKTIV(Shell& shell) {
-    frame::run(shell,
-               {.window = 132, .name = "ANT_EFFEKTIV", .layout = layout, .buttons = {{138, 220}}, .compute = compute});
+    frame::run(shell, {.window = window,
+                       .name = "ANT_EFFEKTIV",
+                       .layout = layout,
+                       .buttons = {{example_button, 220}},
+                       .compute = compute});
 }
 
 }  // namespace sparvik

@@ -7,19 +7,18 @@
 #include <string_view>
 
 #include "calculators/calculators.h"
+#include "calculators/decibel/decibel_ids.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
 namespace {
 
+using namespace db_dbm;
 using frame::Kind;
+using frame::named_by;
 using numbers::is_zero;
 using numbers::store;
 using numbers::write_number;
-
-constexpr int dbm_field = 326;
-constexpr int mw_field = 328;
-constexpr int s_meter = 330;
 
 struct Reading {
     std::string_view item;
@@ -51,19 +50,21 @@ constexpr std::array<frame::ListItem, 16> items = [] {
     return all;
 }();
 
-// Identifier 329 belongs to this window but names no control. The buttons
-// are 21 high, and "Exempel" is created before the list beside it.
+// Identifier 329 belongs to this window but names no control. The list has
+// no label and is read by its first item. The buttons are 21 high, and
+// "Exempel" is created before the list beside it.
 constexpr frame::Control layout[] = {
-    {Kind::Label, 324, 120, 10, 600, 20, "Konvertera dBm eller mW, fälten fylls i med en punkt '.' som decimaltecken"},
-    {Kind::Label, 325, 120, 80, 120, 20, "Ange dBm"},
-    {Kind::Field, dbm_field, 240, 80, 50, 20, "0", "13.4"},
-    {Kind::Label, 327, 120, 110, 120, 20, "Ange mW"},
-    {Kind::Field, mw_field, 240, 110, 50, 20, "0", "0"},
-    {Kind::Example, 331, 120, 200, 100, 21, "Exempel"},
+    {Kind::Label, instructions, 120, 10, 600, 20,
+     "Konvertera dBm eller mW, fälten fylls i med en punkt '.' som decimaltecken"},
+    {Kind::Label, dbm_label, 120, 80, 120, 20, "Ange dBm"},
+    named_by(dbm_label, {Kind::Field, dbm, 240, 80, 50, 20, "0", "13.4"}),
+    {Kind::Label, milliwatts_label, 120, 110, 120, 20, "Ange mW"},
+    named_by(milliwatts_label, {Kind::Field, milliwatts, 240, 110, 50, 20, "0", "0"}),
+    {Kind::Example, example_button, 120, 200, 100, 21, "Exempel"},
     {.kind = Kind::List, .id = s_meter, .x = 250, .y = 201, .width = 100, .height = 19, .items = items, .selected = 0},
-    {Kind::Compute, 332, 120, 230, 100, 21, "Beräkna"},
-    {Kind::Reset, 333, 120, 260, 100, 21, "Nollställ"},
-    {Kind::Close, 334, 120, 290, 100, 21, "Stäng"},
+    {Kind::Compute, compute_button, 120, 230, 100, 21, "Beräkna"},
+    {Kind::Reset, reset_button, 120, 260, 100, 21, "Nollställ"},
+    {Kind::Close, close_button, 120, 290, 100, 21, "Stäng"},
 };
 
 // The constants are 32-bit values, so 0.001 and 1e12 are not exact.
@@ -128,8 +129,8 @@ void show_dbm(frame::Form& form, float D) {
 }
 
 void compute(frame::Form& form) {
-    const float D = form.number(dbm_field);
-    const float M = form.number(mw_field);
+    const float D = form.number(dbm);
+    const float M = form.number(milliwatts);
     if (!is_zero(D) && is_zero(M)) {
         show_dbm(form, D);
     } else if (!is_zero(M) && is_zero(D)) {
@@ -144,7 +145,7 @@ void on_control(frame::Form& form, int id) {
     if (!chosen) return;
     for (const Reading& reading : readings) {
         if (*chosen == reading.item) {
-            form.refill(dbm_field, reading.dbm);
+            form.refill(dbm, reading.dbm);
             return;
         }
     }
@@ -153,7 +154,7 @@ void on_control(frame::Form& form, int id) {
 }  // namespace
 
 void DB_DBM(Shell& shell) {
-    frame::run(shell, {.window = 323,
+    frame::run(shell, {.window = window,
                        .name = "DB_DBM",
                        .layout = layout,
                        .compute = compute,

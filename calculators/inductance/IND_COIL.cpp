@@ -4,40 +4,45 @@
 #include <cmath>
 
 #include "calculators/calculators.h"
+#include "calculators/inductance/inductance_ids.h"
+#include "numbers/constants.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
 namespace {
 
+using namespace ind_coil;
 using frame::Kind;
+using frame::named_by;
+using frame::note_to;
 using numbers::is_zero;
+using numbers::pi;
 using numbers::store;
 using numbers::write_number;
 
 // Each row's side note is created after its field, so Tab goes from field
 // to field; its identifier still lies between label and field.
 constexpr frame::Control layout[] = {
-    {Kind::Label, 231, 120, 10, 600, 20,
+    {Kind::Label, instructions, 120, 10, 600, 20,
      "Diameter och längd skall alltid fyllas i, varv och uH är valbara. Ev. decimaler anges med en '.'"},
-    {Kind::Label, 232, 120, 80, 120, 20, "Diameter i mm"},
-    {Kind::Field, 234, 240, 80, 50, 20, "0", "80"},
-    {Kind::Label, 233, 300, 80, 120, 20, "(Måste vara ifylld)"},
-    {Kind::Label, 235, 120, 110, 120, 20, "Längd i mm"},
-    {Kind::Field, 237, 240, 110, 50, 20, "0", "150"},
-    {Kind::Label, 236, 300, 110, 120, 20, "(Måste vara ifylld)"},
-    {Kind::Label, 238, 120, 140, 120, 20, "Antal varv"},
-    {Kind::Field, 240, 240, 140, 50, 20, "0", "120"},
-    {Kind::Label, 239, 300, 140, 120, 20, "Antingen varv"},
-    {Kind::Label, 241, 120, 170, 120, 20, "Antal uH"},
-    {Kind::Field, 243, 240, 170, 50, 20, "0", "0"},
-    {Kind::Label, 242, 300, 170, 120, 20, "eller uH"},
+    {Kind::Label, diameter_label, 120, 80, 120, 20, "Diameter i mm"},
+    named_by(diameter_label, {Kind::Field, diameter, 240, 80, 50, 20, "0", "80"}),
+    note_to(diameter, {Kind::Label, diameter_note, 300, 80, 120, 20, "(Måste vara ifylld)"}),
+    {Kind::Label, length_label, 120, 110, 120, 20, "Längd i mm"},
+    named_by(length_label, {Kind::Field, length, 240, 110, 50, 20, "0", "150"}),
+    note_to(length, {Kind::Label, length_note, 300, 110, 120, 20, "(Måste vara ifylld)"}),
+    {Kind::Label, turns_label, 120, 140, 120, 20, "Antal varv"},
+    named_by(turns_label, {Kind::Field, turns, 240, 140, 50, 20, "0", "120"}),
+    note_to(turns, {Kind::Label, turns_note, 300, 140, 120, 20, "Antingen varv"}),
+    {Kind::Label, inductance_label, 120, 170, 120, 20, "Antal uH"},
+    named_by(inductance_label, {Kind::Field, inductance, 240, 170, 50, 20, "0", "0"}),
+    note_to(inductance, {Kind::Label, inductance_note, 300, 170, 120, 20, "eller uH"}),
 };
 
-constexpr float pi = 3.1415927F;
 constexpr float tenth = 0.1F;  // millimetres to centimetres
 
 // Wheeler's formula in centimetres: L = 0.394 r^2 N^2 / (9 r + 10 b).
-float inductance(float diameter, float length, float turns) {
+float wheeler_inductance(float diameter, float length, float turns) {
     const float r = store(double(diameter) * tenth / 2.0);
     const float b = store(double(length) * tenth);
     const float n = turns;
@@ -54,14 +59,14 @@ float wire_length(float diameter, double turns) {
 }
 
 void compute(frame::Form& form) {
-    const float D = form.number(234);
-    const float B = form.number(237);
-    const float N = form.number(240);
-    const float L = form.number(243);
+    const float D = form.number(diameter);
+    const float B = form.number(length);
+    const float N = form.number(turns);
+    const float L = form.number(inductance);
     if (is_zero(D) || is_zero(B)) return;
 
     if (!is_zero(N) && is_zero(L)) {
-        form.result("Spolens induktans och trådlängd ", write_number(inductance(D, B, N), 1) +
+        form.result("Spolens induktans och trådlängd ", write_number(wheeler_inductance(D, B, N), 1) +
                                                             " uH och trådlängden är " +
                                                             write_number(wire_length(D, N), 0) + " mm");
     } else if (!is_zero(L) && is_zero(N)) {
@@ -78,8 +83,11 @@ void compute(frame::Form& form) {
 }  // namespace
 
 void IND_COIL(Shell& shell) {
-    frame::run(shell,
-               {.window = 230, .name = "IND_COIL", .layout = layout, .buttons = {{244, 230}}, .compute = compute});
+    frame::run(shell, {.window = window,
+                       .name = "IND_COIL",
+                       .layout = layout,
+                       .buttons = {{example_button, 230}},
+                       .compute = compute});
 }
 
 }  // namespace sparvik

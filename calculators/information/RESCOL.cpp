@@ -7,20 +7,21 @@
 #include <string>
 
 #include "calculators/calculators.h"
-#include "calculators/heading_fonts.h"
+#include "calculators/information/information_ids.h"
 #include "numbers/number_text.h"
 #include "resources/embedded.h"
 
 namespace sparvik {
 namespace {
 
+using namespace rescol;
 using frame::Kind;
 
-constexpr int heading_font = heading_fonts::colour_code.id;
+constexpr frame::Font heading_font{22, "Arial", 10, true};
 constexpr std::uint32_t black = 0;
 constexpr int first_picture = 9;
 
-constexpr frame::Font fonts[] = {heading_fonts::colour_code};
+constexpr frame::Font fonts[] = {heading_font};
 
 // Black to white carry their digit as position; silver and gold follow in the
 // four-band multiplier list only.
@@ -33,51 +34,44 @@ constexpr int silver = 10;
 constexpr int gold = 11;
 constexpr std::span<const frame::ListItem> digit_items(band_items, 10);
 
-constexpr frame::Control heading(int id, int x, std::string_view text) {
-    return {Kind::Label, id, x, 50, 600, 20, text, std::nullopt, {}, -1, heading_font, black};
+constexpr frame::Control group_heading(int id, int x, std::string_view text) {
+    return {Kind::Label, id, x, 50, 600, 20, text, std::nullopt, {}, -1, heading_font.id, black};
 }
 
-constexpr frame::Control band_list(int id, int x, int y, std::span<const frame::ListItem> items = digit_items) {
-    return {Kind::List, id, x, y, 50, 21, {}, std::nullopt, items};
+// A band list in the group under `heading`, named by `label` on its left.
+constexpr frame::Control band_list(int id, int heading, int label, int x, int y,
+                                   std::span<const frame::ListItem> items = digit_items) {
+    frame::Control list{Kind::List, id, x, y, 50, 21, {}, std::nullopt, items};
+    list.label = label;
+    list.heading = heading;
+    return list;
 }
-
-constexpr int three_first = 392;
-constexpr int three_second = 394;
-constexpr int three_multiplier = 396;
-constexpr int four_first = 398;
-constexpr int four_second = 400;
-constexpr int four_third = 402;
-constexpr int four_multiplier = 404;
-constexpr int example_three = 405;
-constexpr int example_four = 406;
-constexpr int compute_three = 407;
-constexpr int compute_four = 408;
-constexpr int reset = 409;
 
 constexpr frame::Control layout[] = {
-    {Kind::Label, 388, 120, 10, 600, 20, "Välj de olika färger som finns på motståndet och klicka på Beräkna."},
-    heading(389, 120, "Motstånd med 3 färgränder + tolerans"),
-    heading(390, 420, "Motstånd med 4 färgränder + tolerans"),
-    {Kind::Label, 391, 120, 80, 100, 20, "Första randen"},
-    band_list(three_first, 220, 80),
-    {Kind::Label, 393, 120, 110, 100, 20, "Andra randen"},
-    band_list(three_second, 220, 110),
-    {Kind::Label, 395, 120, 140, 100, 20, "Tredje randen"},
-    band_list(three_multiplier, 220, 140),
-    {Kind::Label, 397, 420, 80, 100, 20, "Första randen"},
-    band_list(four_first, 520, 80),
-    {Kind::Label, 399, 420, 110, 100, 20, "Andra randen"},
-    band_list(four_second, 520, 110),
-    {Kind::Label, 401, 420, 140, 100, 20, "Tredje randen"},
-    band_list(four_third, 520, 140),
-    {Kind::Label, 403, 420, 170, 100, 20, "Fjärde randen"},
-    band_list(four_multiplier, 520, 170, band_items),
+    {Kind::Label, instructions, 120, 10, 600, 20,
+     "Välj de olika färger som finns på motståndet och klicka på Beräkna."},
+    group_heading(three_heading, 120, "Motstånd med 3 färgränder + tolerans"),
+    group_heading(four_heading, 420, "Motstånd med 4 färgränder + tolerans"),
+    {Kind::Label, three_first_label, 120, 80, 100, 20, "Första randen"},
+    band_list(three_first, three_heading, three_first_label, 220, 80),
+    {Kind::Label, three_second_label, 120, 110, 100, 20, "Andra randen"},
+    band_list(three_second, three_heading, three_second_label, 220, 110),
+    {Kind::Label, three_multiplier_label, 120, 140, 100, 20, "Tredje randen"},
+    band_list(three_multiplier, three_heading, three_multiplier_label, 220, 140),
+    {Kind::Label, four_first_label, 420, 80, 100, 20, "Första randen"},
+    band_list(four_first, four_heading, four_first_label, 520, 80),
+    {Kind::Label, four_second_label, 420, 110, 100, 20, "Andra randen"},
+    band_list(four_second, four_heading, four_second_label, 520, 110),
+    {Kind::Label, four_third_label, 420, 140, 100, 20, "Tredje randen"},
+    band_list(four_third, four_heading, four_third_label, 520, 140),
+    {Kind::Label, four_multiplier_label, 420, 170, 100, 20, "Fjärde randen"},
+    band_list(four_multiplier, four_heading, four_multiplier_label, 520, 170, band_items),
     {Kind::Button, example_three, 120, 230, 100, 20, "Exempel 3-rad"},
     {Kind::Button, compute_three, 120, 260, 100, 20, "Beräkna 3-rad"},
     {Kind::Button, example_four, 420, 230, 100, 20, "Exempel 4-rad"},
     {Kind::Button, compute_four, 420, 260, 100, 20, "Beräkna 4-rad"},
-    {Kind::Button, reset, 270, 230, 100, 20, "Nollställ"},
-    {Kind::Close, 410, 270, 260, 100, 20, "Stäng"},
+    {Kind::Button, reset_button, 270, 230, 100, 20, "Nollställ"},
+    {Kind::Close, close_button, 270, 260, 100, 20, "Stäng"},
 };
 
 // The digits with `m` of them before the comma, or zeros added up to `m`
@@ -133,7 +127,7 @@ void on_control(frame::Form& form, int id) {
             break;
         case compute_three: show_resistance(form, three_digits, three_multiplier); break;
         case compute_four: show_resistance(form, four_digits, four_multiplier); break;
-        case reset:
+        case reset_button:
             for (const int list :
                  {three_first, three_second, three_multiplier, four_first, four_second, four_third, four_multiplier}) {
                 form.select(list, -1);
@@ -154,7 +148,7 @@ void RESCOL(Shell& shell) {
     };
     std::array<frame::EmbeddedPicture, 12> pictures{};
     for (std::size_t i = 0; i < pngs.size(); ++i) pictures[i] = {first_picture + static_cast<int>(i), pngs[i]};
-    frame::run(shell, {.window = 387,
+    frame::run(shell, {.window = window,
                        .name = "RESCOL",
                        .layout = layout,
                        .fonts = fonts,

@@ -3,28 +3,31 @@
 #include <cmath>
 
 #include "calculators/calculators.h"
+#include "calculators/power/power_ids.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
 namespace {
 
+using namespace eff_joule;
 using frame::Kind;
+using frame::named_by;
 using numbers::is_zero;
 using numbers::store;
 using numbers::write_number;
 
 constexpr frame::Control layout[] = {
-    {Kind::Label, 74, 120, 10, 600, 20,
+    {Kind::Label, instructions, 120, 10, 600, 20,
      "2 valfria av 4 fält fylls i med en punkt '.' som decimaltecken, fälten du söker svaret till lämnas orörda med "
      "nollor."},
-    {Kind::Label, 75, 120, 80, 100, 20, "Watt (P)"},
-    {Kind::Field, 76, 220, 80, 50, 20, "0", "0"},
-    {Kind::Label, 77, 120, 110, 100, 20, "Volt (U)"},
-    {Kind::Field, 78, 220, 110, 50, 20, "0", "0"},
-    {Kind::Label, 79, 120, 140, 100, 20, "Ampere (I)"},
-    {Kind::Field, 80, 220, 140, 50, 20, "0", "4"},
-    {Kind::Label, 81, 120, 170, 100, 20, "Resistans (R)"},
-    {Kind::Field, 82, 220, 170, 50, 20, "0", "50"},
+    {Kind::Label, power_label, 120, 80, 100, 20, "Watt (P)"},
+    named_by(power_label, {Kind::Field, power, 220, 80, 50, 20, "0", "0"}),
+    {Kind::Label, voltage_label, 120, 110, 100, 20, "Volt (U)"},
+    named_by(voltage_label, {Kind::Field, voltage, 220, 110, 50, 20, "0", "0"}),
+    {Kind::Label, current_label, 120, 140, 100, 20, "Ampere (I)"},
+    named_by(current_label, {Kind::Field, current, 220, 140, 50, 20, "0", "4"}),
+    {Kind::Label, resistance_label, 120, 170, 100, 20, "Resistans (R)"},
+    named_by(resistance_label, {Kind::Field, resistance, 220, 170, 50, 20, "0", "50"}),
 };
 
 constexpr std::string_view title = "EFF_JOULE()";
@@ -36,10 +39,10 @@ std::string pair(float first, std::string_view first_unit, float second, std::st
 
 // Exactly two fields given; the second quantity comes from the stored first.
 void compute(frame::Form& form) {
-    const float P = form.number(76);
-    const float U = form.number(78);
-    const float I = form.number(80);
-    const float R = form.number(82);
+    const float P = form.number(power);
+    const float U = form.number(voltage);
+    const float I = form.number(current);
+    const float R = form.number(resistance);
     const bool p = !is_zero(P), u = !is_zero(U), i = !is_zero(I), r = !is_zero(R);
 
     if (u && i && !p && !r) {
@@ -64,8 +67,11 @@ void compute(frame::Form& form) {
 }  // namespace
 
 void EFF_JOULE(Shell& shell) {
-    frame::run(shell,
-               {.window = 73, .name = "EFF_JOULE", .layout = layout, .buttons = {{83, 220}}, .compute = compute});
+    frame::run(shell, {.window = window,
+                       .name = "EFF_JOULE",
+                       .layout = layout,
+                       .buttons = {{example_button, 220}},
+                       .compute = compute});
 }
 
 }  // namespace sparvik

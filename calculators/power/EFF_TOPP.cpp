@@ -3,27 +3,31 @@
 #include <cmath>
 
 #include "calculators/calculators.h"
+#include "calculators/power/power_ids.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
 namespace {
 
+using namespace eff_topp;
 using frame::Kind;
+using frame::named_by;
 using numbers::is_zero;
 using numbers::store;
 using numbers::write_number;
 
 constexpr frame::Control layout[] = {
-    {Kind::Label, 89, 120, 10, 600, 20, "Fyll i enbart Volt eller båda fälten med en punkt '.' som decimaltecken!"},
-    {Kind::Label, 90, 120, 80, 100, 20, "Toppspänning (U)"},
-    {Kind::Field, 91, 220, 80, 50, 20, "0", "10"},
-    {Kind::Label, 92, 120, 110, 100, 20, "Ohm (R)"},
-    {Kind::Field, 93, 220, 110, 50, 20, "0", "0"},
+    {Kind::Label, instructions, 120, 10, 600, 20,
+     "Fyll i enbart Volt eller båda fälten med en punkt '.' som decimaltecken!"},
+    {Kind::Label, peak_voltage_label, 120, 80, 100, 20, "Toppspänning (U)"},
+    named_by(peak_voltage_label, {Kind::Field, peak_voltage, 220, 80, 50, 20, "0", "10"}),
+    {Kind::Label, resistance_label, 120, 110, 100, 20, "Ohm (R)"},
+    named_by(resistance_label, {Kind::Field, resistance, 220, 110, 50, 20, "0", "0"}),
 };
 
 void compute(frame::Form& form) {
-    const float U = form.number(91);
-    const float R = form.number(93);
+    const float U = form.number(peak_voltage);
+    const float R = form.number(resistance);
     if (is_zero(U)) return;
     const double root2 = std::sqrt(2.0);
     const float rms = store(U / root2);
@@ -41,7 +45,11 @@ void compute(frame::Form& form) {
 }  // namespace
 
 void EFF_TOPP(Shell& shell) {
-    frame::run(shell, {.window = 88, .name = "EFF_TOPP", .layout = layout, .buttons = {{94, 220}}, .compute = compute});
+    frame::run(shell, {.window = window,
+                       .name = "EFF_TOPP",
+                       .layout = layout,
+                       .buttons = {{example_button, 220}},
+                       .compute = compute});
 }
 
 }  // namespace sparvik

@@ -4,12 +4,15 @@
 #include <array>
 
 #include "calculators/calculators.h"
+#include "calculators/series_parallel/series_parallel_ids.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
 namespace {
 
+using namespace serie_pararlc;
 using frame::Kind;
+using frame::named_by;
 using numbers::is_zero;
 using numbers::store;
 using numbers::write_number;
@@ -17,18 +20,18 @@ using numbers::write_number;
 constexpr std::array fields = {363, 365, 367, 369, 371};
 
 constexpr frame::Control layout[] = {
-    {Kind::Label, 361, 120, 10, 600, 20,
+    {Kind::Label, instructions, 120, 10, 600, 20,
      "Parallellkoppling av R eller L, seriekoppling av C, fyll i relevanta fält med en punkt '.' som decimaltecken"},
-    {Kind::Label, 362, 120, 80, 120, 20, "Komponent 1"},
-    {Kind::Field, 363, 240, 80, 50, 20, "0", "47"},
-    {Kind::Label, 364, 120, 110, 120, 20, "Komponent 2"},
-    {Kind::Field, 365, 240, 110, 50, 20, "0", "680"},
-    {Kind::Label, 366, 120, 140, 120, 20, "Komponent 3"},
-    {Kind::Field, 367, 240, 140, 50, 20, "0", "680"},
-    {Kind::Label, 368, 120, 170, 120, 20, "Komponent 4"},
-    {Kind::Field, 369, 240, 170, 50, 20, "0", "0"},
-    {Kind::Label, 370, 120, 200, 120, 20, "Komponent 5"},
-    {Kind::Field, 371, 240, 200, 50, 20, "0", "0"},
+    {Kind::Label, component_1_label, 120, 80, 120, 20, "Komponent 1"},
+    named_by(component_1_label, {Kind::Field, component_1, 240, 80, 50, 20, "0", "47"}),
+    {Kind::Label, component_2_label, 120, 110, 120, 20, "Komponent 2"},
+    named_by(component_2_label, {Kind::Field, component_2, 240, 110, 50, 20, "0", "680"}),
+    {Kind::Label, component_3_label, 120, 140, 120, 20, "Komponent 3"},
+    named_by(component_3_label, {Kind::Field, component_3, 240, 140, 50, 20, "0", "680"}),
+    {Kind::Label, component_4_label, 120, 170, 120, 20, "Komponent 4"},
+    named_by(component_4_label, {Kind::Field, component_4, 240, 170, 50, 20, "0", "0"}),
+    {Kind::Label, component_5_label, 120, 200, 120, 20, "Komponent 5"},
+    named_by(component_5_label, {Kind::Field, component_5, 240, 200, 50, 20, "0", "0"}),
 };
 
 // The components run from the first field up to the first one at 0. With
@@ -55,10 +58,10 @@ void compute(frame::Form& form, float& total) {
 
 void SERIE_PARARLC(Shell& shell) {
     float total = 0.0F;  // lives as long as the window
-    frame::run(shell, {.window = 360,
+    frame::run(shell, {.window = window,
                        .name = "SERIE_PARARLC",
                        .layout = layout,
-                       .buttons = {{372, 240}},
+                       .buttons = {{example_button, 240}},
                        .compute = [&total](frame::Form& form) { compute(form, total); }});
 }
 

@@ -3,17 +3,19 @@
 #include <string_view>
 
 #include "calculators/calculators.h"
+#include "calculators/wire/wire_ids.h"
 #include "numbers/number_text.h"
 
 namespace sparvik {
 namespace {
 
+using namespace wire_ohm;
 using frame::Kind;
+using frame::named_by;
 using numbers::is_zero;
 using numbers::store;
 using numbers::write_number;
 
-constexpr int material_list = 276;
 constexpr int aluminium = 1;
 constexpr int no_material = 3;
 
@@ -32,9 +34,9 @@ constexpr Material materials[] = {
 constexpr frame::ListItem items[] = {{"Koppar"}, {"Aluminium"}, {"Stål"}, {""}};
 
 constexpr frame::Control layout[] = {
-    {Kind::Label, 274, 120, 10, 600, 20,
+    {Kind::Label, instructions, 120, 10, 600, 20,
      "Beräkna trådens totala resistans och vikt, fälten fylls i med en punkt '.' som decimaltecken."},
-    {Kind::Label, 275, 120, 80, 100, 20, "Material"},
+    {Kind::Label, material_label, 120, 80, 100, 20, "Material"},
     {.kind = Kind::List,
      .id = material_list,
      .x = 240,
@@ -42,11 +44,12 @@ constexpr frame::Control layout[] = {
      .width = 100,
      .height = 20,
      .items = items,
-     .selected = no_material},
-    {Kind::Label, 277, 120, 110, 120, 20, "Diameter i mm"},
-    {Kind::Field, 278, 240, 110, 50, 20, "0", "2.2"},
-    {Kind::Label, 279, 120, 140, 120, 20, "Längd i meter"},
-    {Kind::Field, 280, 240, 140, 50, 20, "0", "135"},
+     .selected = no_material,
+     .label = material_label},
+    {Kind::Label, diameter_label, 120, 110, 120, 20, "Diameter i mm"},
+    named_by(diameter_label, {Kind::Field, diameter, 240, 110, 50, 20, "0", "2.2"}),
+    {Kind::Label, length_label, 120, 140, 120, 20, "Längd i meter"},
+    named_by(length_label, {Kind::Field, length, 240, 140, 50, 20, "0", "135"}),
 };
 
 const Material* material_named(std::string_view name) {
@@ -58,15 +61,16 @@ const Material* material_named(std::string_view name) {
 
 void compute(frame::Form& form) {
     const auto name = form.selected_text(material_list);
-    const float diameter = form.number(278);
-    const float length = form.number(280);
-    if (!name || name->empty() || is_zero(diameter) || is_zero(length)) return;
+    const float millimetres = form.number(diameter);
+    const float metres = form.number(length);
+    if (!name || name->empty() || is_zero(millimetres) || is_zero(metres)) return;
     const Material* material = material_named(*name);
     if (material == nullptr) return;
-    const double radius = double(diameter) / 1000 / 2;
+    const double radius = double(millimetres) / 1000 / 2;
+    // Ten digits of pi in double, not the float pi: this formula works in double.
     const double area = radius * radius * 3.141592654;
-    const float ohms = store(material->resistivity * length / area);
-    const float grams = store(area * length * material->density);
+    const float ohms = store(material->resistivity * metres / area);
+    const float grams = store(area * metres * material->density);
     form.result("Total resistans och vikt på tråden",
                 write_number(ohms, 2) + " Ohm och vikten är " + write_number(grams, 0) + " gram");
 }
@@ -74,10 +78,10 @@ void compute(frame::Form& form) {
 }  // namespace
 
 void WIRE_OHM(Shell& shell) {
-    frame::run(shell, {.window = 273,
+    frame::run(shell, {.window = window,
                        .name = "WIRE_OHM",
                        .layout = layout,
-                       .buttons = {{281, 200}},
+                       .buttons = {{example_button, 200}},
                        .compute = compute,
                        .before_example = [](frame::Form& form) { form.select(material_list, aluminium); },
                        .before_reset = [](frame::Form& form) { form.select(material_list, no_material); }});

@@ -3,139 +3,41 @@
 // the four Marconi calculators.
 #include <gtest/gtest.h>
 
-#include "app/program.h"
-#include "frame/scripted_toolkit.h"
+#include "calculators/antenna/antenna_ids.h"
 #include "tests/replay_support.h"
 
 namespace {
 
-using sparvik::frame::Rect;
-using sparvik::frame::ScriptedToolkit;
 using namespace sparvik::testing;
-
-struct Row {
-    std::string label;
-    int label_width;
-    int field_x;
-    std::string example;
-};
-
-struct Window {
-    int menu;
-    std::string name;
-    std::string description;
-    std::vector<Row> rows;
-};
-
-const std::vector<Window> windows = {
-    {98,
-     "ANT_VERT()",
-     "Fyll i båda fälten med en punkt '.' som decimaltecken!",
-     {{"Höjd i meter", 100, 220, "8.2"}, {"Diameter i mm", 100, 220, "40"}}},
-    {109,
-     "ANT_STEGE()",
-     "Fyll i båda fälten med en punkt '.' som decimaltecken!",
-     {{"Trådavstånd i mm", 100, 220, "120"}, {"Tråddiameter mm", 100, 220, "1.3"}}},
-    {120,
-     "ANT_METER()",
-     "Beräkna olika antennlängder, fyll i båda fälten med en punkt '.' som decimaltecken!",
-     {{"Frekvens i kHz", 100, 220, "27105"}, {"Index, 0.95", 100, 220, "0.95"}}},
-    {131,
-     "ANT_EFFEKTIV()",
-     "Beräkna Marconiantennens effektiva höjd, fyll i båda fälten med en punkt '.' som decimaltecken!",
-     {{"Vertikal höjd", 100, 220, "25"}, {"Horisontell längd", 100, 220, "30"}}},
-    {142,
-     "ANT_RL()",
-     "Beräkna resistance loss RL i en Marconiantenn, fyll i båda fälten med en punkt '.' som decimaltecken!",
-     {{"Uteffekt PA Watt", 150, 250, "64"}, {"RF Ampere vid antenn", 150, 250, "1.25"}}},
-    {153,
-     "ANT_RRAD()",
-     "Beräkna radiation resistance RRad i en Marconiantenn, fyll i båda fälten med en punkt '.' som decimaltecken!",
-     {{"Frekvens i kHz", 150, 250, "261"}, {"Effektiv höjd i meter", 150, 250, "18.85"}}},
-    {164,
-     "ANT_ERP()",
-     "Beräkna ERP i en Marconiantenn, fyll i alla fälten med en punkt '.' som decimaltecken!",
-     {{"RRad (radiation resistance)", 150, 280, "0.42"},
-      {"RL (resistance loss)", 120, 280, "40.96"},
-      {"Output PA Watt", 120, 280, "64"}}},
-};
-
-// Every control in creation order, then "Exempel" over typed text, then "Nollställ".
-TEST(Antenna, WindowsHaveTheirControlsExamplesAndResets) {
-    for (const Window& w : windows) {
-        SCOPED_TRACE(w.name);
-        const int window = w.menu + 1;
-        const int first_button = window + 2 + 2 * static_cast<int>(w.rows.size());
-        std::vector<int> fields;
-        ScriptedToolkit toolkit;
-        int step = 0;
-        toolkit.set_feed([&](ScriptedToolkit& t) {
-            switch (step++) {
-                case 0: return t.choose_menu(w.menu);
-                case 1: {
-                    std::vector<int> ids;
-                    for (int id = window + 1; id < first_button + 4; ++id) ids.push_back(id);
-                    if (t.window(window) == nullptr || t.window(window)->controls != ids) {
-                        ADD_FAILURE() << "the window or its controls are not there in creation order";
-                        return false;
-                    }
-                    EXPECT_EQ(t.window(window)->title.substr(0, w.name.size() + 1), w.name + " ");
-                    const auto* description = t.control(window + 1);
-                    EXPECT_EQ(description->rect, (Rect{120, 10, 600, 20}));
-                    EXPECT_EQ(description->text, w.description);
-                    for (std::size_t i = 0; i < w.rows.size(); ++i) {
-                        const Row& row = w.rows[i];
-                        const int y = 80 + 30 * static_cast<int>(i);
-                        const int label = window + 2 + 2 * static_cast<int>(i);
-                        EXPECT_EQ(t.control(label)->kind, ScriptedToolkit::ControlKind::Label);
-                        EXPECT_EQ(t.control(label)->rect, (Rect{120, y, row.label_width, 20}));
-                        EXPECT_EQ(t.control(label)->text, row.label);
-                        EXPECT_EQ(t.control(label + 1)->kind, ScriptedToolkit::ControlKind::Field);
-                        EXPECT_EQ(t.control(label + 1)->rect, (Rect{row.field_x, y, 50, 20}));
-                        EXPECT_EQ(t.control(label + 1)->text, "0");
-                        fields.push_back(label + 1);
-                    }
-                    const char* buttons[] = {"Exempel", "Beräkna", "Nollställ", "Stäng"};
-                    for (int b = 0; b < 4; ++b) {
-                        EXPECT_EQ(t.control(first_button + b)->kind, ScriptedToolkit::ControlKind::Button);
-                        EXPECT_EQ(t.control(first_button + b)->rect, (Rect{120, 220 + 30 * b, 100, 20}));
-                        EXPECT_EQ(t.control(first_button + b)->text, buttons[b]);
-                    }
-                    for (int field : fields) t.type(field, "9");
-                    return t.press(first_button);
-                }
-                case 2:
-                    for (std::size_t i = 0; i < fields.size(); ++i) {
-                        EXPECT_EQ(t.control(fields[i])->text, w.rows[i].example);
-                    }
-                    return t.press(first_button + 2);
-                case 3:
-                    for (int field : fields) EXPECT_EQ(t.control(field)->text, "0");
-                    return t.press(first_button + 3);
-                default: return t.click_close(0);
-            }
-        });
-        EXPECT_EQ(sparvik::app::run_program(toolkit), 0);
-        EXPECT_EQ(step, 5);
-    }
-}
+namespace ant_effektiv = sparvik::ant_effektiv;
+namespace ant_erp = sparvik::ant_erp;
+namespace ant_meter = sparvik::ant_meter;
+namespace ant_rl = sparvik::ant_rl;
+namespace ant_rrad = sparvik::ant_rrad;
+namespace ant_stege = sparvik::ant_stege;
+namespace ant_vert = sparvik::ant_vert;
 
 TEST(Antenna, ExamplesGiveTheirBoxes) {
-    const auto example = [](int menu) {
-        const std::string exempel = std::to_string(menu == 164 ? menu + 9 : menu + 7);
-        const std::string berakna = std::to_string(menu == 164 ? menu + 10 : menu + 8);
-        return boxes(play("menu " + std::to_string(menu) + "\npress " + exempel + "\npress " + berakna + "\n"));
+    const auto example = [](int menu, int example_button, int compute_button) {
+        return boxes(play(line::menu(menu) + line::press(example_button) + line::press(compute_button)));
     };
     using Boxes = std::vector<Box>;
-    EXPECT_EQ(example(98), (Boxes{{"ANT_VERT()", "82.95 Kapacitans i pF"}}));
-    EXPECT_EQ(example(109), (Boxes{{"ANT_STEGE()", "Impendansen är 626.19 Ohm"}}));
-    EXPECT_EQ(example(120), (Boxes{{"ANT_METER()",
-                                    "Antennlängd 1/4 2.63 Meter\nAntennlängd 1/2 5.26 Meter\n"
-                                    "Antennlängd 5/8 6.57 Meter\nAntennlängd 1/1 10.51 Meter"}}));
-    EXPECT_EQ(example(131), (Boxes{{"ANT_EFFEKTIV()", "Antennens effektiva höjd är 18.75 Meter"}}));
-    EXPECT_EQ(example(142), (Boxes{{"ANT_RL()", "Resistance loss RL är 40.96 Ohm"}}));
-    EXPECT_EQ(example(153), (Boxes{{"ANT_RRAD()", "Radiation Resistance RRad är 0.42 Ohm"}}));
-    EXPECT_EQ(example(164), (Boxes{{"ANT_ERP()", "Antennens effektivitet är 1.015 %\nAntennens ERP är 0.650 Watt"}}));
+    EXPECT_EQ(example(ant_vert::menu_item, ant_vert::example_button, ant_vert::compute_button),
+              (Boxes{{"ANT_VERT()", "82.95 Kapacitans i pF"}}));
+    EXPECT_EQ(example(ant_stege::menu_item, ant_stege::example_button, ant_stege::compute_button),
+              (Boxes{{"ANT_STEGE()", "Impendansen är 626.19 Ohm"}}));
+    EXPECT_EQ(example(ant_meter::menu_item, ant_meter::example_button, ant_meter::compute_button),
+              (Boxes{{"ANT_METER()",
+                      "Antennlängd 1/4 2.63 Meter\nAntennlängd 1/2 5.26 Meter\n"
+                      "Antennlängd 5/8 6.57 Meter\nAntennlängd 1/1 10.51 Meter"}}));
+    EXPECT_EQ(example(ant_effektiv::menu_item, ant_effektiv::example_button, ant_effektiv::compute_button),
+              (Boxes{{"ANT_EFFEKTIV()", "Antennens effektiva höjd är 18.75 Meter"}}));
+    EXPECT_EQ(example(ant_rl::menu_item, ant_rl::example_button, ant_rl::compute_button),
+              (Boxes{{"ANT_RL()", "Resistance loss RL är 40.96 Ohm"}}));
+    EXPECT_EQ(example(ant_rrad::menu_item, ant_rrad::example_button, ant_rrad::compute_button),
+              (Boxes{{"ANT_RRAD()", "Radiation Resistance RRad är 0.42 Ohm"}}));
+    EXPECT_EQ(example(ant_erp::menu_item, ant_erp::example_button, ant_erp::compute_button),
+              (Boxes{{"ANT_ERP()", "Antennens effektivitet är 1.015 %\nAntennens ERP är 0.650 Watt"}}));
 }
 
 // Each case: the texts typed into the fields in order (empty: left at "0"),
@@ -161,8 +63,9 @@ void check(int menu, const std::vector<int>& fields, int compute, const std::str
 }
 
 TEST(Antenna, VerticalCapacitance) {
+    using namespace sparvik::ant_vert;
     const std::string pf = " Kapacitans i pF";
-    check(98, {102, 104}, 106, "ANT_VERT()",
+    check(menu_item, {height, diameter}, compute_button, "ANT_VERT()",
           {
               {{"10", "2"}, "63.84" + pf},
               {{"1", "2000"}, "-99.86" + pf},  // below 1 the logarithm turns negative
@@ -185,8 +88,9 @@ TEST(Antenna, VerticalCapacitance) {
 }
 
 TEST(Antenna, LadderLineUsesTheNaturalLogarithm) {
+    using namespace sparvik::ant_stege;
     const auto ohm = [](const std::string& z) { return "Impendansen är " + z + " Ohm"; };
-    check(109, {113, 115}, 117, "ANT_STEGE()",
+    check(menu_item, {spacing, wire_diameter}, compute_button, "ANT_STEGE()",
           {
               {{"150", "2"}, ohm("601.28")},
               {{"0.65", "1.3"}, ohm("0.00")},
@@ -205,11 +109,12 @@ TEST(Antenna, LadderLineUsesTheNaturalLogarithm) {
 }
 
 TEST(Antenna, LengthsFromFrequencyAndIndex) {
+    using namespace sparvik::ant_meter;
     const auto lengths = [](const std::string& q, const std::string& h, const std::string& f, const std::string& w) {
         return "Antennlängd 1/4 " + q + " Meter\nAntennlängd 1/2 " + h + " Meter\nAntennlängd 5/8 " + f +
                " Meter\nAntennlängd 1/1 " + w + " Meter";
     };
-    check(120, {124, 126}, 128, "ANT_METER()",
+    check(menu_item, {frequency, velocity_factor}, compute_button, "ANT_METER()",
           {
               {{"3650", "1"}, lengths("20.55", "41.10", "51.37", "82.19")},
               {{"-3650", "1"}, lengths("-20.55", "-41.10", "-51.37", "-82.19")},
@@ -227,8 +132,9 @@ TEST(Antenna, LengthsFromFrequencyAndIndex) {
 }
 
 TEST(Antenna, MarconiEffectiveHeight) {
+    using namespace sparvik::ant_effektiv;
     const auto metres = [](const std::string& he) { return "Antennens effektiva höjd är " + he + " Meter"; };
-    check(131, {135, 137}, 139, "ANT_EFFEKTIV()",
+    check(menu_item, {vertical_height, horizontal_length}, compute_button, "ANT_EFFEKTIV()",
           {
               {{"10", "10"}, metres("7.27")},
               {{"20", "100"}, metres("18.06")},
@@ -248,8 +154,9 @@ TEST(Antenna, MarconiEffectiveHeight) {
 }
 
 TEST(Antenna, MarconiLossResistance) {
+    using namespace sparvik::ant_rl;
     const auto ohm = [](const std::string& r) { return "Resistance loss RL är " + r + " Ohm"; };
-    check(142, {146, 148}, 150, "ANT_RL()",
+    check(menu_item, {power, current}, compute_button, "ANT_RL()",
           {
               {{"100", "2"}, ohm("25.00")},
               {{"100", "-2"}, ohm("25.00")},
@@ -266,8 +173,9 @@ TEST(Antenna, MarconiLossResistance) {
 }
 
 TEST(Antenna, MarconiRadiationResistance) {
+    using namespace sparvik::ant_rrad;
     const auto ohm = [](const std::string& r) { return "Radiation Resistance RRad är " + r + " Ohm"; };
-    check(153, {157, 159}, 161, "ANT_RRAD()",
+    check(menu_item, {frequency, effective_height}, compute_button, "ANT_RRAD()",
           {
               {{"1850", "20"}, ohm("24.02")},
               {{"1000", "75"}, ohm("98.70")},
@@ -286,10 +194,11 @@ TEST(Antenna, MarconiRadiationResistance) {
 }
 
 TEST(Antenna, MarconiEfficiencyAndErp) {
+    using namespace sparvik::ant_erp;
     const auto erp = [](const std::string& eff, const std::string& watt) {
         return "Antennens effektivitet är " + eff + " %\nAntennens ERP är " + watt + " Watt";
     };
-    check(164, {168, 170, 172}, 174, "ANT_ERP()",
+    check(menu_item, {radiation_resistance, loss_resistance, power}, compute_button, "ANT_ERP()",
           {
               {{"10", "10", "100"}, erp("50.000", "50.000")},
               {{"1", "-1", "100"}, erp("+Infinity", "+Infinity")},

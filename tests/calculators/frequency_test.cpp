@@ -2,26 +2,43 @@
 // The Frequency menu: resonance of L and C, period time, Q value.
 #include <gtest/gtest.h>
 
+#include "calculators/frequency/frequency_ids.h"
 #include "tests/replay_support.h"
 
 namespace {
 
 using namespace sparvik::testing;
+namespace fq_lc = sparvik::fq_lc;
+namespace fq_tid = sparvik::fq_tid;
+namespace q_value = sparvik::q_value;
 
 TEST(Frequency, ExamplesGiveTheirBoxes) {
-    EXPECT_EQ(boxes(play("menu 24\npress 35\npress 36\n")),
+    EXPECT_EQ(boxes(play(line::menu(fq_lc::menu_item) + line::press(fq_lc::example_button) +
+                         line::press(fq_lc::compute_button))),
               (std::vector<Box>{{"FQ_LC()", "471.43 kHz och 50.06 Ohm"}}));
-    EXPECT_EQ(boxes(play("menu 39\npress 44\npress 45\n")), (std::vector<Box>{{"FQ_TID()", "0.03689 tid i uS"}}));
-    EXPECT_EQ(boxes(play("menu 48\npress 55\npress 56\n")), (std::vector<Box>{{"Q-Värdet är ", "16.15"}}));
+    EXPECT_EQ(boxes(play(line::menu(fq_tid::menu_item) + line::press(fq_tid::example_button) +
+                         line::press(fq_tid::compute_button))),
+              (std::vector<Box>{{"FQ_TID()", "0.03689 tid i uS"}}));
+    EXPECT_EQ(boxes(play(line::menu(q_value::menu_item) + line::press(q_value::example_button) +
+                         line::press(q_value::compute_button))),
+              (std::vector<Box>{{"Q-Värdet är ", "16.15"}}));
     // After "Nollställ" every field is 0 again.
-    EXPECT_TRUE(boxes(play("menu 24\npress 35\npress 37\npress 36\n")).empty());
-    EXPECT_TRUE(boxes(play("menu 48\npress 55\npress 57\npress 56\n")).empty());
-    EXPECT_EQ(boxes(play("menu 39\npress 44\npress 46\npress 45\n")),
+    EXPECT_TRUE(boxes(play(line::menu(fq_lc::menu_item) + line::press(fq_lc::example_button) +
+                           line::press(fq_lc::reset_button) + line::press(fq_lc::compute_button)))
+                    .empty());
+    EXPECT_TRUE(boxes(play(line::menu(q_value::menu_item) + line::press(q_value::example_button) +
+                           line::press(q_value::reset_button) + line::press(q_value::compute_button)))
+                    .empty());
+    EXPECT_EQ(boxes(play(line::menu(fq_tid::menu_item) + line::press(fq_tid::example_button) +
+                         line::press(fq_tid::reset_button) + line::press(fq_tid::compute_button))),
               (std::vector<Box>{{"FQ_TID()", "+Infinity tid i uS"}}));
 }
 
 TEST(Frequency, LcExampleLeavesFrequencyAndImpedanceAlone) {
-    const Played played = play("menu 24\ntype 32 100\npress 35\nread 28\nread 30\nread 32\nread 34\npress 36\n");
+    using namespace sparvik::fq_lc;
+    const Played played = play(line::menu(menu_item) + line::type(frequency, "100") + line::press(example_button) +
+                               line::read(inductance) + line::read(capacitance) + line::read(frequency) +
+                               line::read(impedance) + line::press(compute_button));
     ASSERT_EQ(played.lines.size(), 6U);
     EXPECT_EQ(json_strings(played.lines[2]).back(), "16.9");
     EXPECT_EQ(json_strings(played.lines[3]).back(), "6744");
@@ -31,89 +48,95 @@ TEST(Frequency, LcExampleLeavesFrequencyAndImpedanceAlone) {
 }
 
 TEST(Frequency, LcTwoFieldsGiveTheOtherTwo) {
+    using namespace sparvik::fq_lc;
     const std::string t = "FQ_LC()";
-    check_cases(24, 36,
+    check_cases(menu_item, compute_button,
                 {
-                    {{{28, "16.9"}, {32, "471.4"}}, {{t, "6,745 pF och 50.1 Ohm"}}},
-                    {{{28, "16.9"}, {34, "50.06"}}, {{t, "471.4 kHz och 6,743.8 pF"}}},
-                    {{{30, "6744"}, {32, "471.4"}}, {{t, "16.9 uH och 50.1 Ohm"}}},
-                    {{{32, "471.4"}, {34, "50.06"}}, {{t, "6,744.3 pF och 16.9 uH"}}},
-                    {{{28, "0.1"}, {30, "1"}}, {{t, "503,292.09 kHz och 316.23 Ohm"}}},
+                    {{{inductance, "16.9"}, {frequency, "471.4"}}, {{t, "6,745 pF och 50.1 Ohm"}}},
+                    {{{inductance, "16.9"}, {impedance, "50.06"}}, {{t, "471.4 kHz och 6,743.8 pF"}}},
+                    {{{capacitance, "6744"}, {frequency, "471.4"}}, {{t, "16.9 uH och 50.1 Ohm"}}},
+                    {{{frequency, "471.4"}, {impedance, "50.06"}}, {{t, "6,744.3 pF och 16.9 uH"}}},
+                    {{{inductance, "0.1"}, {capacitance, "1"}}, {{t, "503,292.09 kHz och 316.23 Ohm"}}},
                     // NaN and -0 count as not given.
-                    {{{28, "16.9"}, {30, "6744"}, {32, "NaN"}, {34, "-0"}}, {{t, "471.43 kHz och 50.06 Ohm"}}},
-                    {{{30, "6744"}, {34, "50.06"}}, {}},  // capacitance and impedance: no rule
-                    {{{28, "16.9"}}, {}},
-                    {{{28, "1"}, {30, "2"}, {32, "3"}}, {}},
-                    {{{28, "1"}, {30, "2"}, {32, "3"}, {34, "4"}}, {}},
+                    {{{inductance, "16.9"}, {capacitance, "6744"}, {frequency, "NaN"}, {impedance, "-0"}},
+                     {{t, "471.43 kHz och 50.06 Ohm"}}},
+                    {{{capacitance, "6744"}, {impedance, "50.06"}}, {}},  // capacitance and impedance: no rule
+                    {{{inductance, "16.9"}}, {}},
+                    {{{inductance, "1"}, {capacitance, "2"}, {frequency, "3"}}, {}},
+                    {{{inductance, "1"}, {capacitance, "2"}, {frequency, "3"}, {impedance, "4"}}, {}},
                 });
 }
 
 TEST(Frequency, LcSignsAndInfinities) {
+    using namespace sparvik::fq_lc;
     const std::string t = "FQ_LC()";
-    check_cases(24, 36,
+    check_cases(menu_item, compute_button,
                 {
-                    {{{28, "-16.9"}, {30, "6744"}}, {{t, "NaN kHz och NaN Ohm"}}},
-                    {{{32, "471.4"}, {34, "-50.06"}}, {{t, "-6,744.3 pF och -16.9 uH"}}},
-                    {{{28, "16.9"}, {32, "-471.4"}}, {{t, "6,745 pF och 50.1 Ohm"}}},
-                    {{{28, "-16.9"}, {32, "471.4"}}, {{t, "-6,745 pF och 50.1 Ohm"}}},
-                    {{{28, "+Infinity"}, {30, "1"}}, {{t, "0.00 kHz och +Infinity Ohm"}}},
-                    {{{28, "1e-30"}, {30, "1e-30"}}, {{t, "+Infinity kHz och 1,000.00 Ohm"}}},
-                    {{{30, "6744"}, {32, "+Infinity"}}, {{t, "0.0 uH och 0.0 Ohm"}}},
+                    {{{inductance, "-16.9"}, {capacitance, "6744"}}, {{t, "NaN kHz och NaN Ohm"}}},
+                    {{{frequency, "471.4"}, {impedance, "-50.06"}}, {{t, "-6,744.3 pF och -16.9 uH"}}},
+                    {{{inductance, "16.9"}, {frequency, "-471.4"}}, {{t, "6,745 pF och 50.1 Ohm"}}},
+                    {{{inductance, "-16.9"}, {frequency, "471.4"}}, {{t, "-6,745 pF och 50.1 Ohm"}}},
+                    {{{inductance, "+Infinity"}, {capacitance, "1"}}, {{t, "0.00 kHz och +Infinity Ohm"}}},
+                    {{{inductance, "1e-30"}, {capacitance, "1e-30"}}, {{t, "+Infinity kHz och 1,000.00 Ohm"}}},
+                    {{{capacitance, "6744"}, {frequency, "+Infinity"}}, {{t, "0.0 uH och 0.0 Ohm"}}},
                 });
 }
 
 // Each case shows other digits if a 32-bit step is kept in double precision
 // or a double-precision step is done in 32 bits.
 TEST(Frequency, LcRoundsExactlyWhereItStores) {
+    using namespace sparvik::fq_lc;
     const std::string t = "FQ_LC()";
-    check_cases(24, 36,
+    check_cases(menu_item, compute_button,
                 {
-                    {{{28, "1.159"}, {30, "2.177"}}, {{t, "100,195.73 kHz och 729.65 Ohm"}}},
-                    {{{28, "41.02"}, {32, "7.006"}}, {{t, "12,580,685 pF och 1.8 Ohm"}}},
-                    {{{28, "1.115"}, {32, "3.538"}}, {{t, "1,814,887,396 pF och 0.0 Ohm"}}},
-                    {{{28, "8.496"}, {34, "2.887"}}, {{t, "54.1 kHz och 1,019,344.2 pF"}}},
-                    {{{30, "8.221"}, {32, "7.001"}}, {{t, "62,863,050.9 uH och 2,765,256.5 Ohm"}}},
-                    {{{30, "61"}, {32, "7.58"}}, {{t, "7,227,232.1 uH och 344,208.1 Ohm"}}},
-                    {{{32, "2.558"}, {34, "7.680"}}, {{t, "8,101,368.1 pF och 477.8 uH"}}},
+                    {{{inductance, "1.159"}, {capacitance, "2.177"}}, {{t, "100,195.73 kHz och 729.65 Ohm"}}},
+                    {{{inductance, "41.02"}, {frequency, "7.006"}}, {{t, "12,580,685 pF och 1.8 Ohm"}}},
+                    {{{inductance, "1.115"}, {frequency, "3.538"}}, {{t, "1,814,887,396 pF och 0.0 Ohm"}}},
+                    {{{inductance, "8.496"}, {impedance, "2.887"}}, {{t, "54.1 kHz och 1,019,344.2 pF"}}},
+                    {{{capacitance, "8.221"}, {frequency, "7.001"}}, {{t, "62,863,050.9 uH och 2,765,256.5 Ohm"}}},
+                    {{{capacitance, "61"}, {frequency, "7.58"}}, {{t, "7,227,232.1 uH och 344,208.1 Ohm"}}},
+                    {{{frequency, "2.558"}, {impedance, "7.680"}}, {{t, "8,101,368.1 pF och 477.8 uH"}}},
                 });
 }
 
 TEST(Frequency, PeriodIsOneOverTheFrequencyStored) {
+    using namespace sparvik::fq_tid;
     const std::string t = "FQ_TID()";
-    check_cases(39, 45,
+    check_cases(menu_item, compute_button,
                 {
-                    {{{43, "0"}}, {{t, "+Infinity tid i uS"}}},
-                    {{{43, "abc"}}, {{t, "+Infinity tid i uS"}}},
-                    {{{43, "-0"}}, {{t, "-Infinity tid i uS"}}},
-                    {{{43, "1"}}, {{t, "1.00000 tid i uS"}}},
-                    {{{43, "3"}}, {{t, "0.33333 tid i uS"}}},
-                    {{{43, "-2"}}, {{t, "-0.50000 tid i uS"}}},
+                    {{{frequency, "0"}}, {{t, "+Infinity tid i uS"}}},
+                    {{{frequency, "abc"}}, {{t, "+Infinity tid i uS"}}},
+                    {{{frequency, "-0"}}, {{t, "-Infinity tid i uS"}}},
+                    {{{frequency, "1"}}, {{t, "1.00000 tid i uS"}}},
+                    {{{frequency, "3"}}, {{t, "0.33333 tid i uS"}}},
+                    {{{frequency, "-2"}}, {{t, "-0.50000 tid i uS"}}},
                     // 1 / 0.001F is 999.99998 in double; stored it is 999.99994.
-                    {{{43, "0.001"}}, {{t, "999.99994 tid i uS"}}},
-                    {{{43, "1e-6"}}, {{t, "1,000,000.00000 tid i uS"}}},
-                    {{{43, "1e-40"}}, {{t, "+Infinity tid i uS"}}},
-                    {{{43, "NaN"}}, {{t, "NaN tid i uS"}}},
-                    {{{43, "-Infinity"}}, {{t, "0.00000 tid i uS"}}},
+                    {{{frequency, "0.001"}}, {{t, "999.99994 tid i uS"}}},
+                    {{{frequency, "1e-6"}}, {{t, "1,000,000.00000 tid i uS"}}},
+                    {{{frequency, "1e-40"}}, {{t, "+Infinity tid i uS"}}},
+                    {{{frequency, "NaN"}}, {{t, "NaN tid i uS"}}},
+                    {{{frequency, "-Infinity"}}, {{t, "0.00000 tid i uS"}}},
                 });
 }
 
 TEST(Frequency, QIsReactanceOverResistance) {
+    using namespace sparvik::q_value;
     const std::string t = "Q-Värdet är ";
-    check_cases(48, 56,
+    check_cases(menu_item, compute_button,
                 {
-                    {{{52, "1"}, {54, "3"}}, {{t, "3.00"}}},
-                    {{{52, "59.45"}, {54, "3.68"}}, {{t, "0.06"}}},
-                    {{{52, "244"}, {54, "62.22"}}, {{t, "0.25"}}},  // 0.255 in double, 0.25499 stored
-                    {{{52, "0.001"}, {54, "1000"}}, {{t, "999,999.94"}}},
-                    {{{52, "1e-30"}, {54, "1e30"}}, {{t, "+Infinity"}}},
-                    {{{52, "+Infinity"}, {54, "+Infinity"}}, {{t, "NaN"}}},
+                    {{{resistance, "1"}, {reactance, "3"}}, {{t, "3.00"}}},
+                    {{{resistance, "59.45"}, {reactance, "3.68"}}, {{t, "0.06"}}},
+                    {{{resistance, "244"}, {reactance, "62.22"}}, {{t, "0.25"}}},  // 0.255 in double, 0.25499 stored
+                    {{{resistance, "0.001"}, {reactance, "1000"}}, {{t, "999,999.94"}}},
+                    {{{resistance, "1e-30"}, {reactance, "1e30"}}, {{t, "+Infinity"}}},
+                    {{{resistance, "+Infinity"}, {reactance, "+Infinity"}}, {{t, "NaN"}}},
                     // Both must be greater than 0.
-                    {{{52, "0"}, {54, "3"}}, {}},
-                    {{{52, "1"}, {54, "0"}}, {}},
-                    {{{52, "-1"}, {54, "3"}}, {}},
-                    {{{52, "1"}, {54, "-3"}}, {}},
-                    {{{52, "NaN"}, {54, "3"}}, {}},
-                    {{{52, "1"}, {54, "-Infinity"}}, {}},
+                    {{{resistance, "0"}, {reactance, "3"}}, {}},
+                    {{{resistance, "1"}, {reactance, "0"}}, {}},
+                    {{{resistance, "-1"}, {reactance, "3"}}, {}},
+                    {{{resistance, "1"}, {reactance, "-3"}}, {}},
+                    {{{resistance, "NaN"}, {reactance, "3"}}, {}},
+                    {{{resistance, "1"}, {reactance, "-Infinity"}}, {}},
                 });
 }
 

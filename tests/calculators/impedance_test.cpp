@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculators.h"
+#include "calculators/impedance/impedance_ids.h"
 #include "frame/scripted_toolkit.h"
 #include "tests/replay_support.h"
 #include "tests/window_support.h"
@@ -10,6 +11,8 @@
 namespace {
 
 using namespace sparvik::testing;
+namespace imp_kabel = sparvik::imp_kabel;
+namespace imp_trafo = sparvik::imp_trafo;
 using sparvik::frame::Rect;
 using sparvik::frame::ScriptedToolkit;
 
@@ -21,93 +24,96 @@ std::string diameters(const std::string& i50, const std::string& i75, const std:
 }
 
 TEST(Impedance, ExamplesGiveTheirBoxes) {
-    EXPECT_EQ(boxes(play("menu 177\npress 188\npress 189\n")), (std::vector<Box>{{"Sekundär ", "5 varv"}}));
-    EXPECT_EQ(boxes(play("menu 192\npress 199\npress 200\n")),
+    EXPECT_EQ(boxes(play(line::menu(imp_trafo::menu_item) + line::press(imp_trafo::example_button) +
+                         line::press(imp_trafo::compute_button))),
+              (std::vector<Box>{{"Sekundär ", "5 varv"}}));
+    EXPECT_EQ(boxes(play(line::menu(imp_kabel::menu_item) + line::press(imp_kabel::example_button) +
+                         line::press(imp_kabel::compute_button))),
               (std::vector<Box>{{kabel, diameters("0.00", "0.00", "6.45", "9.79")}}));
 }
 
 TEST(Impedance, TransformerFindsTheOneZeroQuantity) {
+    using namespace sparvik::imp_trafo;
     const std::string p = "Primär ";
     const std::string s = "Sekundär ";
     check_cases(
         177, 189,
         {
-            {{{181, "0"}, {183, "50"}, {185, "5.2"}, {187, "8"}}, {{p, "13 varv"}}},
-            {{{181, "13"}, {183, "0"}, {185, "5.2"}, {187, "8"}}, {{p, "50 Ohm impendans"}}},
-            {{{181, "13"}, {183, "50"}, {185, "0"}, {187, "8"}}, {{s, "5 varv"}}},
-            {{{181, "13"}, {183, "50"}, {185, "5.2"}, {187, "0"}}, {{s, "8 Ohm impendans"}}},
-            {{{181, "NaN"}, {183, "50"}, {185, "5.2"}, {187, "8"}}, {{p, "13 varv"}}},
-            {{{181, "13"}, {183, "0"}, {185, "1"}, {187, "8"}}, {{p, "1,352 Ohm impendans"}}},
+            {{{primary_turns, "0"}, {primary_impedance, "50"}, {secondary_turns, "5.2"}, {secondary_impedance, "8"}},
+             {{p, "13 varv"}}},
+            {{{primary_turns, "13"}, {primary_impedance, "0"}, {secondary_turns, "5.2"}, {secondary_impedance, "8"}},
+             {{p, "50 Ohm impendans"}}},
+            {{{primary_turns, "13"}, {primary_impedance, "50"}, {secondary_turns, "0"}, {secondary_impedance, "8"}},
+             {{s, "5 varv"}}},
+            {{{primary_turns, "13"}, {primary_impedance, "50"}, {secondary_turns, "5.2"}, {secondary_impedance, "0"}},
+             {{s, "8 Ohm impendans"}}},
+            {{{primary_turns, "NaN"}, {primary_impedance, "50"}, {secondary_turns, "5.2"}, {secondary_impedance, "8"}},
+             {{p, "13 varv"}}},
+            {{{primary_turns, "13"}, {primary_impedance, "0"}, {secondary_turns, "1"}, {secondary_impedance, "8"}},
+             {{p, "1,352 Ohm impendans"}}},
             // A negative impedance: rule 2 squares the ratio, rule 4 takes the root of Zp.
-            {{{181, "13"}, {183, "0"}, {185, "5.2"}, {187, "-8"}}, {{p, "-50 Ohm impendans"}}},
-            {{{181, "13"}, {183, "-50"}, {185, "5.2"}, {187, "0"}}, {{s, "NaN Ohm impendans"}}},
-            {{{181, "0"}, {183, "1e38"}, {185, "1e10"}, {187, "1e-38"}}, {{p, "+Infinity varv"}}},
-            {{{181, "1"}, {183, "1"}, {185, "0"}, {187, "+Infinity"}}, {{s, "+Infinity varv"}}},
+            {{{primary_turns, "13"}, {primary_impedance, "0"}, {secondary_turns, "5.2"}, {secondary_impedance, "-8"}},
+             {{p, "-50 Ohm impendans"}}},
+            {{{primary_turns, "13"}, {primary_impedance, "-50"}, {secondary_turns, "5.2"}, {secondary_impedance, "0"}},
+             {{s, "NaN Ohm impendans"}}},
+            {{{primary_turns, "0"},
+              {primary_impedance, "1e38"},
+              {secondary_turns, "1e10"},
+              {secondary_impedance, "1e-38"}},
+             {{p, "+Infinity varv"}}},
+            {{{primary_turns, "1"},
+              {primary_impedance, "1"},
+              {secondary_turns, "0"},
+              {secondary_impedance, "+Infinity"}},
+             {{s, "+Infinity varv"}}},
             // Large results show every digit of the 32-bit value; t is not rounded before squaring.
-            {{{181, "0.8"}, {183, "240"}, {185, "5924.27"}, {187, "0"}}, {{s, "13,161,365,504 Ohm impendans"}}},
-            {{{181, "150"}, {183, "371.75"}, {185, "402027.2"}, {187, "0"}}, {{s, "2,670,418,432 Ohm impendans"}}},
+            {{{primary_turns, "0.8"},
+              {primary_impedance, "240"},
+              {secondary_turns, "5924.27"},
+              {secondary_impedance, "0"}},
+             {{s, "13,161,365,504 Ohm impendans"}}},
+            {{{primary_turns, "150"},
+              {primary_impedance, "371.75"},
+              {secondary_turns, "402027.2"},
+              {secondary_impedance, "0"}},
+             {{s, "2,670,418,432 Ohm impendans"}}},
             // Anything but exactly one zero shows nothing.
-            {{{181, "13"}, {183, "50"}, {185, "5.2"}, {187, "8"}}, {}},
-            {{{181, "0"}, {183, "0"}, {185, "5"}, {187, "8"}}, {}},
-            {{{181, "13"}, {183, "50"}, {185, "0"}, {187, "abc"}}, {}},
+            {{{primary_turns, "13"}, {primary_impedance, "50"}, {secondary_turns, "5.2"}, {secondary_impedance, "8"}},
+             {}},
+            {{{primary_turns, "0"}, {primary_impedance, "0"}, {secondary_turns, "5"}, {secondary_impedance, "8"}}, {}},
+            {{{primary_turns, "13"}, {primary_impedance, "50"}, {secondary_turns, "0"}, {secondary_impedance, "abc"}},
+             {}},
             {{}, {}},
         });
 }
 
 TEST(Impedance, CableGivesBothPairsWithTheirDecimals) {
+    using namespace sparvik::imp_kabel;
     check_cases(
-        192, 200,
+        menu_item, compute_button,
         {
-            {{{196, "7"}, {198, "0"}}, {{kabel, diameters("3.04", "2.00", "0.00", "0.00")}}},
-            {{{196, "22"}, {198, "7.1"}}, {{kabel, diameters("9.55", "6.29", "16.35", "24.82")}}},
-            {{{196, "0"}, {198, "1000"}}, {{kabel, diameters("0.00", "0.00", "2,303.13", "3,495.25")}}},
-            {{{196, "12345"}, {198, "0.5"}}, {{kabel, diameters("5,360.10", "3,531.94", "1.15", "1.75")}}},
+            {{{outer_diameter, "7"}, {inner_diameter, "0"}}, {{kabel, diameters("3.04", "2.00", "0.00", "0.00")}}},
+            {{{outer_diameter, "22"}, {inner_diameter, "7.1"}}, {{kabel, diameters("9.55", "6.29", "16.35", "24.82")}}},
+            {{{outer_diameter, "0"}, {inner_diameter, "1000"}},
+             {{kabel, diameters("0.00", "0.00", "2,303.13", "3,495.25")}}},
+            {{{outer_diameter, "12345"}, {inner_diameter, "0.5"}},
+             {{kabel, diameters("5,360.10", "3,531.94", "1.15", "1.75")}}},
             // The ratios are 32-bit values, not the decimal constants.
-            {{{196, "883.4"}, {198, "1918.27"}}, {{kabel, diameters("383.57", "252.74", "4,418.02", "6,704.83")}}},
-            {{{196, "-7"}, {198, "-2.8"}}, {{kabel, diameters("-3.04", "-2.00", "-6.45", "-9.79")}}},
-            {{{196, "3,3"}, {198, "x"}}, {{kabel, diameters("1.30", "0.86", "0.00", "0.00")}}},
+            {{{outer_diameter, "883.4"}, {inner_diameter, "1918.27"}},
+             {{kabel, diameters("383.57", "252.74", "4,418.02", "6,704.83")}}},
+            {{{outer_diameter, "-7"}, {inner_diameter, "-2.8"}},
+             {{kabel, diameters("-3.04", "-2.00", "-6.45", "-9.79")}}},
+            {{{outer_diameter, "3,3"}, {inner_diameter, "x"}}, {{kabel, diameters("1.30", "0.86", "0.00", "0.00")}}},
             // NaN counts as zero in the condition but still enters its own results.
-            {{{196, "NaN"}, {198, "2.8"}}, {{kabel, diameters("NaN", "NaN", "6.45", "9.79")}}},
-            {{{196, "+Infinity"}, {198, "0"}}, {{kabel, diameters("+Infinity", "+Infinity", "0.00", "0.00")}}},
-            {{{196, "0"}, {198, "1e38"}},
+            {{{outer_diameter, "NaN"}, {inner_diameter, "2.8"}}, {{kabel, diameters("NaN", "NaN", "6.45", "9.79")}}},
+            {{{outer_diameter, "+Infinity"}, {inner_diameter, "0"}},
+             {{kabel, diameters("+Infinity", "+Infinity", "0.00", "0.00")}}},
+            {{{outer_diameter, "0"}, {inner_diameter, "1e38"}},
              {{kabel,
                diameters("0.00", "0.00", "230,312,987,749,213,038,726,741,190,158,856,486,912.00", "+Infinity")}}},
-            {{{196, "0"}, {198, "0"}}, {}},
-            {{{196, "NaN"}, {198, "NaN"}}, {}},
+            {{{outer_diameter, "0"}, {inner_diameter, "0"}}, {}},
+            {{{outer_diameter, "NaN"}, {inner_diameter, "NaN"}}, {}},
         });
-}
-
-// Identifiers in creation order, with the rectangles of the buttons.
-TEST(Impedance, WindowsHoldTheirControlsInOrder) {
-    struct Expected {
-        void (*procedure)(sparvik::frame::Shell&);
-        int window;
-        std::vector<int> ids;
-        Rect first_button;
-        Rect last_button;
-    };
-    const Expected windows[] = {
-        {sparvik::IMP_TRAFO,
-         178,
-         {179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191},
-         {120, 230, 100, 20},
-         {120, 320, 100, 20}},
-        {sparvik::IMP_KABEL,
-         193,
-         {194, 195, 196, 197, 198, 199, 200, 201, 202},
-         {120, 200, 100, 20},
-         {120, 290, 100, 20}},
-    };
-    for (const Expected& expected : windows) {
-        look_at(expected.procedure, expected.ids.back(), [&](const ScriptedToolkit& t) {
-            const auto* window = t.window(expected.window);
-            ASSERT_NE(window, nullptr);
-            EXPECT_EQ(window->controls, expected.ids);
-            EXPECT_EQ(t.control(expected.ids[expected.ids.size() - 4])->rect, expected.first_button);
-            EXPECT_EQ(t.control(expected.ids.back())->rect, expected.last_button);
-            EXPECT_EQ(t.control(expected.ids.back())->text, "Stäng");
-        });
-    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculators/calculators.h"
+#include "calculators/information/information_ids.h"
 #include "frame/scripted_toolkit.h"
 #include "tests/replay_support.h"
 #include "tests/window_support.h"
@@ -15,16 +16,16 @@ namespace {
 
 using sparvik::frame::ScriptedToolkit;
 using namespace sparvik::testing;
+namespace info = sparvik::info;
+namespace rescol = sparvik::rescol;
 
 const std::string title = "Färgkoderna på motståndet motsvarar";
 
 // Picks the given positions in the lists, in order, then presses `button`.
 std::vector<Box> picked(const std::vector<int>& lists, const std::vector<int>& positions, int button) {
-    std::string session = "menu 386\n";
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        session += "pick " + std::to_string(lists[i]) + " " + std::to_string(positions[i]) + "\n";
-    }
-    session += "press " + std::to_string(button) + "\n";
+    std::string session = line::menu(rescol::menu_item);
+    for (std::size_t i = 0; i < positions.size(); ++i) session += line::pick(lists[i], positions[i]);
+    session += line::press(button);
     return boxes(play(session));
 }
 
@@ -42,7 +43,8 @@ void check(const std::vector<int>& lists, int button, const std::vector<Case>& c
 }
 
 TEST(ColourCode, ThreeBands) {
-    check({392, 394, 396}, 407,
+    using namespace sparvik::rescol;
+    check({three_first, three_second, three_multiplier}, compute_three,
           {
               {{4, 7, 0}, "47"},
               {{4, 7, 1}, "470 Ohm"},
@@ -63,7 +65,8 @@ TEST(ColourCode, ThreeBands) {
 }
 
 TEST(ColourCode, FourBandsWithSilverAndGold) {
-    check({398, 400, 402, 404}, 408,
+    using namespace sparvik::rescol;
+    check({four_first, four_second, four_third, four_multiplier}, compute_four,
           {
               {{4, 7, 5, 0}, "475"},
               {{4, 7, 5, 1}, "4750 Ohm / 4,75 kOhm"},
@@ -84,10 +87,11 @@ TEST(ColourCode, FourBandsWithSilverAndGold) {
 }
 
 TEST(ColourCode, ASideWithAnUnselectedListShowsNothing) {
-    EXPECT_TRUE(picked({392, 394}, {1, 5}, 407).empty());
-    EXPECT_TRUE(picked({392, 396}, {1, 2}, 407).empty());
-    EXPECT_TRUE(picked({398, 400, 402}, {1, 5, 0}, 408).empty());
-    EXPECT_TRUE(picked({400, 402, 404}, {5, 0, 1}, 408).empty());
+    using namespace sparvik::rescol;
+    EXPECT_TRUE(picked({three_first, three_second}, {1, 5}, compute_three).empty()) << "no multiplier";
+    EXPECT_TRUE(picked({three_first, three_multiplier}, {1, 2}, compute_three).empty()) << "no second band";
+    EXPECT_TRUE(picked({four_first, four_second, four_third}, {1, 5, 0}, compute_four).empty()) << "no multiplier";
+    EXPECT_TRUE(picked({four_second, four_third, four_multiplier}, {5, 0, 1}, compute_four).empty()) << "no first band";
 }
 
 // The selected positions of the seven lists, as the replay tool reads them.
@@ -101,9 +105,14 @@ std::vector<int> positions(const std::vector<std::string>& lines) {
 }
 
 TEST(ColourCode, ExamplesTouchOnlyTheirSideAndResetClearsAll) {
-    const std::string read_all = "read 392\nread 394\nread 396\nread 398\nread 400\nread 402\nread 404\n";
-    const Played played = play("menu 386\n" + read_all + "press 405\n" + read_all + "press 408\npress 406\n" +
-                               read_all + "press 407\npress 408\npress 409\n" + read_all + "press 407\npress 408\n");
+    using namespace sparvik::rescol;
+    const std::string read_all = line::read(three_first) + line::read(three_second) + line::read(three_multiplier) +
+                                 line::read(four_first) + line::read(four_second) + line::read(four_third) +
+                                 line::read(four_multiplier);
+    const Played played =
+        play(line::menu(menu_item) + read_all + line::press(example_three) + read_all + line::press(compute_four) +
+             line::press(example_four) + read_all + line::press(compute_three) + line::press(compute_four) +
+             line::press(reset_button) + read_all + line::press(compute_three) + line::press(compute_four));
     const std::vector<int> none(7, -1);
     std::vector<int> expected = none;
     for (int p : {1, 5, 2}) expected.push_back(p);
@@ -114,39 +123,11 @@ TEST(ColourCode, ExamplesTouchOnlyTheirSideAndResetClearsAll) {
     EXPECT_EQ(boxes(played), (std::vector<Box>{{title, "1500 Ohm / 1,5 kOhm"}, {title, "1500 Ohm / 1,50 kOhm"}}));
 }
 
-TEST(ColourCode, WindowHasItsListsHeadingsAndPictures) {
-    look_at(sparvik::RESCOL, 410, [](ScriptedToolkit& t) {
-        const std::vector<int> order = {388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399,
-                                        400, 401, 402, 403, 404, 405, 407, 406, 408, 409, 410};
-        EXPECT_EQ(t.window(387)->controls, order);
-        EXPECT_EQ(t.window(387)->title, "RESCOL()" + std::string(30, ' ') + "S");
-
-        for (int list : {392, 394, 396, 398, 400, 402, 404}) {
-            const auto& items = t.control(list)->items;
-            ASSERT_EQ(items.size(), list == 404 ? 12U : 10U) << list;
-            for (std::size_t i = 0; i < 10; ++i) {
-                EXPECT_EQ(items[i].picture, 9 + static_cast<int>(i));
-                EXPECT_EQ(items[i].text, "");
-            }
-            EXPECT_EQ(t.control(list)->selected, -1) << "no selection at opening";
-        }
-        const auto& multiplier = t.control(404)->items;
-        EXPECT_EQ(multiplier[10].text, "  -2");
-        EXPECT_EQ(multiplier[10].picture, 19);
-        EXPECT_EQ(multiplier[11].text, "  -1");
-        EXPECT_EQ(multiplier[11].picture, 20);
-
-        const auto* font = t.font(22);
-        ASSERT_NE(font, nullptr);
-        EXPECT_EQ(font->face, "Arial");
-        EXPECT_EQ(font->points, 10);
-        EXPECT_TRUE(font->bold);
-        for (int heading : {389, 390}) {
-            EXPECT_EQ(t.control(heading)->font, 22);
-            EXPECT_EQ(t.control(heading)->colour, 0U);
-        }
-        EXPECT_EQ(t.control(391)->font, -1);
-
+// The window's controls, items and fonts are in the record of every window;
+// what the record cannot show is what the band pictures decode to.
+TEST(ColourCode, BandPicturesDecodeToTheirColours) {
+    using namespace sparvik::rescol;
+    look_at(sparvik::RESCOL, close_button, [](ScriptedToolkit& t) {
         // Corner pixels: the band colour, and the ends of the two gradients.
         struct Corners {
             std::array<int, 3> top_left, bottom_right;
@@ -182,43 +163,11 @@ TEST(ColourCode, WindowHasItsListsHeadingsAndPictures) {
     });
 }
 
-TEST(About, ShowsItsTextsInBlackAndOneButton) {
-    look_at(sparvik::INFO, 385, [](ScriptedToolkit& t) {
-        const std::vector<std::pair<int, std::string>> labels = {
-            {378, "Information om SPARVIK"},
-            {379,
-             "Programmet är tänkt som en liten sammanfattning av diverse formler som kan vara svåra att hålla i "
-             "huvudet,"},
-            {380,
-             "men bra att ha tilll hands i datorn utan att behöva ansluta sig till Internet och börja söka efter."},
-            {381, "Eftersom upphovsmannen inte på något sätt är ofelbar kan felaktigheter förekomma. "},
-            {382, "Rapportera ev. felaktigheter eller tips om förbättringar till felrapport@sparvik.example"},
-            {383, "Bakom tangentbordet vid kodningen, Trastvik med mottot 'Tänk inte, det bara förvillar!'"},
-            {384, "Stort stöd vid besvärligare ekvationer har Lommaren funnits."},
-        };
-        EXPECT_EQ(t.window(377)->controls, (std::vector<int>{378, 379, 380, 381, 382, 383, 384, 385}));
-        EXPECT_EQ(t.window(377)->title, "INFO()" + std::string(30, ' ') + "S");
-        for (const auto& [id, text] : labels) {
-            const auto* label = t.control(id);
-            EXPECT_EQ(label->kind, ScriptedToolkit::ControlKind::Label);
-            EXPECT_EQ(label->text, text);
-            EXPECT_EQ(label->colour, 0U) << id;
-            EXPECT_EQ(label->font, id == 378 ? 23 : -1) << id;
-        }
-        EXPECT_EQ(t.control(385)->kind, ScriptedToolkit::ControlKind::Button);
-        EXPECT_EQ(t.control(385)->text, "Stäng");
-        EXPECT_EQ(t.control(385)->rect, (sparvik::frame::Rect{120, 240, 100, 20}));
-        const auto* font = t.font(23);
-        ASSERT_NE(font, nullptr);
-        EXPECT_EQ(font->face, "Arial");
-        EXPECT_EQ(font->points, 12);
-        EXPECT_TRUE(font->bold);
-    });
-}
-
 TEST(About, OnlyStangClosesItAndItOpensAgainTheSame) {
-    const auto lines =
-        play("menu 376\nclose 377\nmenu 386\nread 378\npress 385\nmenu 376\nread 384\npress 385\n").lines;
+    const auto lines = play(line::menu(info::menu_item) + line::close(info::window) + line::menu(rescol::menu_item) +
+                            line::read(info::heading) + line::press(info::close_button) + line::menu(info::menu_item) +
+                            line::read(info::last_line) + line::press(info::close_button))
+                           .lines;
     ASSERT_EQ(lines.size(), 7U);
     EXPECT_EQ(lines[2], R"({"read": 378, "text": "Information om SPARVIK"})");
     EXPECT_EQ(lines[3], R"({"closed": 377})");

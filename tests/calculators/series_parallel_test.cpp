@@ -3,12 +3,18 @@
 // up to five components by the sum of reciprocals.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "calculators/series_parallel/series_parallel_ids.h"
 #include "tests/replay_support.h"
 #include "tests/window_support.h"
 
 namespace {
 
 using namespace sparvik::testing;
+namespace serie_ohm = sparvik::serie_ohm;
+namespace serie_para = sparvik::serie_para;
+namespace serie_pararlc = sparvik::serie_pararlc;
 using Kind = sparvik::frame::ScriptedToolkit::ControlKind;
 
 std::string joined(const std::vector<std::pair<int, std::string>>& fields) {
@@ -17,67 +23,23 @@ std::string joined(const std::vector<std::pair<int, std::string>>& fields) {
     return typed;
 }
 
-TEST(SeriesParallel, WindowsFollowTheirLayout) {
-    EXPECT_EQ(opened_window(335, 336),
-              (std::vector<Shown>{
-                  {Kind::Label,
-                   337,
-                   {120, 10, 600, 20},
-                   "Spänningsdelare, alla 3 fälten fylls i med en punkt '.' som decimaltecken"},
-                  {Kind::Label, 338, {120, 80, 120, 20}, "Spänning Volt"},
-                  {Kind::Field, 339, {240, 80, 50, 20}, "0"},
-                  {Kind::Label, 340, {120, 110, 120, 20}, "Motstånd R1 Ohm"},
-                  {Kind::Field, 341, {240, 110, 50, 20}, "0"},
-                  {Kind::Label, 342, {120, 140, 120, 20}, "Motstånd R2 Ohm"},
-                  {Kind::Field, 343, {240, 140, 50, 20}, "0"},
-                  {Kind::Button, 344, {120, 200, 100, 20}, "Exempel"},
-                  {Kind::Button, 345, {120, 230, 100, 20}, "Beräkna"},
-                  {Kind::Button, 346, {120, 260, 100, 20}, "Nollställ"},
-                  {Kind::Button, 347, {120, 290, 100, 20}, "Stäng"},
-              }));
-    EXPECT_EQ(opened_window(348, 349),
-              (std::vector<Shown>{
-                  {Kind::Label,
-                   350,
-                   {120, 10, 600, 20},
-                   "Parallellkoppling av motstånd, båda fälten fylls i med en punkt '.' som decimaltecken"},
-                  {Kind::Label, 351, {120, 80, 120, 20}, "Motstånd R1 Ohm"},
-                  {Kind::Field, 352, {240, 80, 50, 20}, "0"},
-                  {Kind::Label, 353, {120, 110, 120, 20}, "Motstånd R2 Ohm"},
-                  {Kind::Field, 354, {240, 110, 50, 20}, "0"},
-                  {Kind::Button, 355, {120, 200, 100, 20}, "Exempel"},
-                  {Kind::Button, 356, {120, 230, 100, 20}, "Beräkna"},
-                  {Kind::Button, 357, {120, 260, 100, 20}, "Nollställ"},
-                  {Kind::Button, 358, {120, 290, 100, 20}, "Stäng"},
-              }));
-    std::vector<Shown> rlc = {{Kind::Label,
-                               361,
-                               {120, 10, 600, 20},
-                               "Parallellkoppling av R eller L, seriekoppling av C, fyll i relevanta fält med en punkt "
-                               "'.' som decimaltecken"}};
-    for (int row = 0; row < 5; ++row) {
-        rlc.push_back(
-            {Kind::Label, 362 + 2 * row, {120, 80 + 30 * row, 120, 20}, "Komponent " + std::to_string(row + 1)});
-        rlc.push_back({Kind::Field, 363 + 2 * row, {240, 80 + 30 * row, 50, 20}, "0"});
-    }
-    const char* const buttons[] = {"Exempel", "Beräkna", "Nollställ", "Stäng"};
-    for (int i = 0; i < 4; ++i) rlc.push_back({Kind::Button, 372 + i, {120, 240 + 30 * i, 100, 20}, buttons[i]});
-    EXPECT_EQ(opened_window(359, 360), rlc);
-}
-
 TEST(SeriesParallel, ExamplesGiveTheirBoxes) {
-    EXPECT_EQ(boxes(play("menu 335\npress 344\npress 345\n")),
+    EXPECT_EQ(boxes(play(line::menu(serie_ohm::menu_item) + line::press(serie_ohm::example_button) +
+                         line::press(serie_ohm::compute_button))),
               (std::vector<Box>{{"Beräkningar ger följande resultat",
                                  "Spänning över R1 är 4.4 Volt\nSpänning över R2 är 43.6 Volt\nKopplingen förbrukar "
                                  "3.08 Watt\nKopplingen drar 0.06 Ampere\nTotala resistansen är 748 Ohm"}}));
-    EXPECT_EQ(boxes(play("menu 348\npress 355\npress 356\n")),
+    EXPECT_EQ(boxes(play(line::menu(serie_para::menu_item) + line::press(serie_para::example_button) +
+                         line::press(serie_para::compute_button))),
               (std::vector<Box>{{"Parallellkoppling av motstånden", "Total resistans är 44.0 Ohm"}}));
-    EXPECT_EQ(boxes(play("menu 359\npress 372\npress 373\n")),
+    EXPECT_EQ(boxes(play(line::menu(serie_pararlc::menu_item) + line::press(serie_pararlc::example_button) +
+                         line::press(serie_pararlc::compute_button))),
               (std::vector<Box>{{"Parallell av (R & L) eller Serie av (C)",
                                  "Totala värdet är 41.29 resistans, induktans eller kapacitans."}}));
 }
 
 TEST(SeriesParallel, VoltageDividerStoresEachQuantityAsFound) {
+    using namespace sparvik::serie_ohm;
     struct Case {
         std::string U, R1, R2;
         std::vector<std::string> values;  // U1, U2, P, I, Rt; empty: no box
@@ -113,12 +75,13 @@ TEST(SeriesParallel, VoltageDividerStoresEachQuantityAsFound) {
                                     " Volt\nKopplingen förbrukar " + c.values[2] + " Watt\nKopplingen drar " +
                                     c.values[3] + " Ampere\nTotala resistansen är " + c.values[4] + " Ohm"});
         }
-        const std::vector<std::pair<int, std::string>> fields = {{339, c.U}, {341, c.R1}, {343, c.R2}};
-        EXPECT_EQ(press_after_typing(335, fields, 345), expected) << joined(fields);
+        const std::vector<std::pair<int, std::string>> fields = {{voltage, c.U}, {r1, c.R1}, {r2, c.R2}};
+        EXPECT_EQ(press_after_typing(menu_item, fields, compute_button), expected) << joined(fields);
     }
 }
 
 TEST(SeriesParallel, ParallelResistorsStoreEachConductance) {
+    using namespace sparvik::serie_para;
     struct Case {
         std::string R1, R2, shown;  // empty: no box
     };
@@ -140,50 +103,50 @@ TEST(SeriesParallel, ParallelResistorsStoreEachConductance) {
             c.shown.empty()
                 ? std::vector<Box>{}
                 : std::vector<Box>{{"Parallellkoppling av motstånden", "Total resistans är " + c.shown + " Ohm"}};
-        const std::vector<std::pair<int, std::string>> fields = {{352, c.R1}, {354, c.R2}};
-        EXPECT_EQ(press_after_typing(348, fields, 356), expected) << joined(fields);
+        const std::vector<std::pair<int, std::string>> fields = {{r1, c.R1}, {r2, c.R2}};
+        EXPECT_EQ(press_after_typing(menu_item, fields, compute_button), expected) << joined(fields);
     }
 }
 
 TEST(SeriesParallel, CombinedTotalIsKeptWhileTheWindowIsOpen) {
+    using namespace sparvik::serie_pararlc;
     // One window, press after press: each step types all five fields (or
     // presses a button first) and shows the total after "Beräkna".
     struct Step {
-        std::string before;  // a button pressed before the fields are typed, or empty
-        std::vector<std::string> fields;
+        int before;  // a button pressed before the fields are typed, or -1
+        std::array<std::string, 5> fields;
         std::string total;
     };
     const Step steps[] = {
-        {"", {"0", "0", "0", "0", "0"}, "0.00"},
-        {"372", {"47", "680", "680", "0", "0"}, "41.29"},
-        {"374", {"0", "0", "0", "0", "0"}, "41.29"},
-        {"", {"10", "0", "0", "0", "0"}, "10.00"},
-        {"", {"47", "680", "0", "100", "100"}, "43.96"},
-        {"", {"1", "2", "3", "4", "5"}, "0.44"},
-        {"", {"1000", "1000", "1000", "1000", "abc"}, "250.00"},
+        {-1, {"0", "0", "0", "0", "0"}, "0.00"},
+        {example_button, {"47", "680", "680", "0", "0"}, "41.29"},
+        {reset_button, {"0", "0", "0", "0", "0"}, "41.29"},
+        {-1, {"10", "0", "0", "0", "0"}, "10.00"},
+        {-1, {"47", "680", "0", "100", "100"}, "43.96"},
+        {-1, {"1", "2", "3", "4", "5"}, "0.44"},
+        {-1, {"1000", "1000", "1000", "1000", "abc"}, "250.00"},
         // Only the sum of the reciprocals is stored: storing each gives 22,624.04.
-        {"", {"93824", "70524", "51645", "0", "0"}, "22,624.03"},
-        {"", {"NaN", "3", "0", "0", "0"}, "22,624.03"},
-        {"", {"3", "NaN", "5", "0", "0"}, "3.00"},
-        {"", {"0.5", "-0.5", "0", "0", "0"}, "+Infinity"},
-        {"374", {"-0", "0", "0", "0", "0"}, "+Infinity"},
-        {"", {"1e30", "1e30", "1e30", "1e30", "1e30"}, "200,000,003,009,493,243,975,337,771,008.00"},
-        {"", {"1e-30", "1e-30", "0", "0", "0"}, "0.00"},
-        {"", {"-2200", "0", "0", "0", "0"}, "-2,200.00"},
+        {-1, {"93824", "70524", "51645", "0", "0"}, "22,624.03"},
+        {-1, {"NaN", "3", "0", "0", "0"}, "22,624.03"},
+        {-1, {"3", "NaN", "5", "0", "0"}, "3.00"},
+        {-1, {"0.5", "-0.5", "0", "0", "0"}, "+Infinity"},
+        {reset_button, {"-0", "0", "0", "0", "0"}, "+Infinity"},
+        {-1, {"1e30", "1e30", "1e30", "1e30", "1e30"}, "200,000,003,009,493,243,975,337,771,008.00"},
+        {-1, {"1e-30", "1e-30", "0", "0", "0"}, "0.00"},
+        {-1, {"-2200", "0", "0", "0", "0"}, "-2,200.00"},
     };
-    std::string session = "menu 359\n";
+    const std::array fields = {component_1, component_2, component_3, component_4, component_5};
+    std::string session = line::menu(menu_item);
     std::vector<Box> expected;
     for (const Step& step : steps) {
-        if (!step.before.empty()) session += "press " + step.before + "\n";
-        for (int i = 0; i < 5; ++i) {
-            session += "type " + std::to_string(363 + 2 * i) + " " + step.fields[static_cast<std::size_t>(i)] + "\n";
-        }
-        session += "press 373\n";
+        if (step.before >= 0) session += line::press(step.before);
+        for (std::size_t i = 0; i < fields.size(); ++i) session += line::type(fields[i], step.fields[i]);
+        session += line::press(compute_button);
         expected.push_back({"Parallell av (R & L) eller Serie av (C)",
                             "Totala värdet är " + step.total + " resistans, induktans eller kapacitans."});
     }
     // Closed and opened again: the total starts over.
-    session += "press 375\nmenu 359\npress 373\n";
+    session += line::press(close_button) + line::menu(menu_item) + line::press(compute_button);
     expected.push_back(
         {"Parallell av (R & L) eller Serie av (C)", "Totala värdet är 0.00 resistans, induktans eller kapacitans."});
     EXPECT_EQ(boxes(play(session)), expected);

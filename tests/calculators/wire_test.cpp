@@ -2,57 +2,28 @@
 // The Wire/Cable menu: coax velocity factor, wire resistance and weight.
 #include <gtest/gtest.h>
 
+#include "calculators/wire/wire_ids.h"
 #include "tests/replay_support.h"
 #include "tests/window_support.h"
 
 namespace {
 
 using namespace sparvik::testing;
+namespace wire_koax = sparvik::wire_koax;
+namespace wire_ohm = sparvik::wire_ohm;
 using Kind = sparvik::frame::ScriptedToolkit::ControlKind;
 
-TEST(Wire, WindowsFollowTheirLayout) {
-    EXPECT_EQ(opened_window(261, 262),
-              (std::vector<Shown>{
-                  {Kind::Label,
-                   263,
-                   {120, 10, 600, 20},
-                   "Beräkna hastighetsfaktorn i koaxialkabel, mät med SWR-meter på öppen ände, punkt '.' som "
-                   "decimaltecken."},
-                  {Kind::Label, 264, {120, 80, 120, 20}, "Antal meter"},
-                  {Kind::Field, 265, {240, 80, 50, 20}, "0"},
-                  {Kind::Label, 266, {120, 110, 120, 20}, "Min. SWR i MHz"},
-                  {Kind::Field, 267, {240, 110, 50, 20}, "0"},
-                  {Kind::Button, 268, {120, 200, 100, 20}, "Exempel"},
-                  {Kind::Button, 269, {120, 230, 100, 20}, "Beräkna"},
-                  {Kind::Button, 270, {120, 260, 100, 20}, "Nollställ"},
-                  {Kind::Button, 271, {120, 290, 100, 20}, "Stäng"},
-              }));
-    EXPECT_EQ(opened_window(272, 273),
-              (std::vector<Shown>{
-                  {Kind::Label,
-                   274,
-                   {120, 10, 600, 20},
-                   "Beräkna trådens totala resistans och vikt, fälten fylls i med en punkt '.' som decimaltecken."},
-                  {Kind::Label, 275, {120, 80, 100, 20}, "Material"},
-                  {Kind::List, 276, {240, 80, 100, 20}, "Koppar|Aluminium|Stål||"},
-                  {Kind::Label, 277, {120, 110, 120, 20}, "Diameter i mm"},
-                  {Kind::Field, 278, {240, 110, 50, 20}, "0"},
-                  {Kind::Label, 279, {120, 140, 120, 20}, "Längd i meter"},
-                  {Kind::Field, 280, {240, 140, 50, 20}, "0"},
-                  {Kind::Button, 281, {120, 200, 100, 20}, "Exempel"},
-                  {Kind::Button, 282, {120, 230, 100, 20}, "Beräkna"},
-                  {Kind::Button, 283, {120, 260, 100, 20}, "Nollställ"},
-                  {Kind::Button, 284, {120, 290, 100, 20}, "Stäng"},
-              }));
-}
-
 TEST(Wire, ExamplesGiveTheirBoxes) {
-    EXPECT_EQ(boxes(play("menu 261\npress 268\npress 269\n")), (std::vector<Box>{{"Hastighetsfaktorn är ", "0.68"}}));
-    EXPECT_EQ(boxes(play("menu 272\npress 281\npress 282\n")),
+    EXPECT_EQ(boxes(play(line::menu(wire_koax::menu_item) + line::press(wire_koax::example_button) +
+                         line::press(wire_koax::compute_button))),
+              (std::vector<Box>{{"Hastighetsfaktorn är ", "0.68"}}));
+    EXPECT_EQ(boxes(play(line::menu(wire_ohm::menu_item) + line::press(wire_ohm::example_button) +
+                         line::press(wire_ohm::compute_button))),
               (std::vector<Box>{{"Total resistans och vikt på tråden", "0.94 Ohm och vikten är 1,386 gram"}}));
 }
 
 TEST(Wire, VelocityFactorIsAPlainFraction) {
+    using namespace sparvik::wire_koax;
     struct Case {
         std::string length, mhz, shown;  // empty: no box
     };
@@ -77,12 +48,13 @@ TEST(Wire, VelocityFactorIsAPlainFraction) {
     for (const Case& c : cases) {
         const std::vector<Box> expected =
             c.shown.empty() ? std::vector<Box>{} : std::vector<Box>{{"Hastighetsfaktorn är ", c.shown}};
-        EXPECT_EQ(press_after_typing(261, {{265, c.length}, {267, c.mhz}}, 269), expected)
+        EXPECT_EQ(press_after_typing(menu_item, {{metres, c.length}, {megahertz, c.mhz}}, compute_button), expected)
             << c.length << " m, " << c.mhz << " MHz";
     }
 }
 
 TEST(Wire, ResistanceAndWeightByMaterial) {
+    using namespace sparvik::wire_ohm;
     struct Case {
         int material;  // list position
         std::string diameter, length, shown;
@@ -109,8 +81,9 @@ TEST(Wire, ResistanceAndWeightByMaterial) {
         {3, "2.2", "135", ""},
     };
     for (const Case& c : cases) {
-        const std::string session = "menu 272\npick 276 " + std::to_string(c.material) + "\ntype 278 " + c.diameter +
-                                    "\ntype 280 " + c.length + "\npress 282\n";
+        const std::string session = line::menu(menu_item) + line::pick(material_list, c.material) +
+                                    line::type(diameter, c.diameter) + line::type(length, c.length) +
+                                    line::press(compute_button);
         const std::vector<Box> expected =
             c.shown.empty() ? std::vector<Box>{} : std::vector<Box>{{"Total resistans och vikt på tråden", c.shown}};
         EXPECT_EQ(boxes(play(session)), expected) << c.material << ": " << c.diameter << " mm, " << c.length << " m";
@@ -118,14 +91,17 @@ TEST(Wire, ResistanceAndWeightByMaterial) {
 }
 
 TEST(Wire, MaterialListFollowsExampleAndReset) {
+    using namespace sparvik::wire_ohm;
     // Opens on the empty item, so typed values alone give nothing; "Exempel"
     // and "Nollställ" choose their item whatever the user picked; a new
     // window starts on the empty item again.
-    const Played played = play(
-        "menu 272\nread 276\ntype 278 2.2\ntype 280 135\npress 282\n"
-        "pick 276 2\ntype 278 9\npress 281\nread 276\nread 278\nread 280\n"
-        "pick 276 0\npress 283\nread 276\nread 278\nread 280\npress 282\n"
-        "pick 276 2\npress 284\nmenu 272\nread 276\n");
+    const Played played = play(line::menu(menu_item) + line::read(material_list) + line::type(diameter, "2.2") +
+                               line::type(length, "135") + line::press(compute_button) + line::pick(material_list, 2) +
+                               line::type(diameter, "9") + line::press(example_button) + line::read(material_list) +
+                               line::read(diameter) + line::read(length) + line::pick(material_list, 0) +
+                               line::press(reset_button) + line::read(material_list) + line::read(diameter) +
+                               line::read(length) + line::press(compute_button) + line::pick(material_list, 2) +
+                               line::press(close_button) + line::menu(menu_item) + line::read(material_list));
     EXPECT_TRUE(boxes(played).empty());
     std::vector<std::string> reads;
     for (const std::string& line : played.lines) {

@@ -47,7 +47,7 @@ function describe(page, id) {
   return page.evaluate((id) => {
     const element = document.querySelector(`.window .client [data-id="${id}"]`);
     if (!element) return null;
-    const kind = ['label', 'field', 'button', 'list', 'image'].find((k) => element.classList.contains(k));
+    const kind = Object.keys(SparvikProtocol.ControlKind).find((k) => element.classList.contains(k));
     const window = element.closest('.window');
     const name = (e) => {
       if (e.hasAttribute('aria-labelledby')) {

@@ -3,7 +3,7 @@
 // can be installed: a manifest with the product's icon.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, open, settled, chooseMenu, calculator, takeBox } from './support.mjs';
+import { serve, launch, open, ohmsExample } from './support.mjs';
 
 test('load, go offline, reload, compute', async () => {
   const server = await serve();
@@ -21,20 +21,17 @@ test('load, go offline, reload, compute', async () => {
       return (await fetch(link.href)).json();
     });
     assert.equal(manifest.name, 'Sparvik');
-    assert.deepEqual(manifest.icons.map((icon) => [icon.src, icon.sizes]), [['icon.png', '256x256']]);
+    assert.deepEqual(manifest.icons.map((icon) => [icon.src.replace(/\.[0-9a-f]{12}\./, '.'), icon.sizes]),
+      [['icon.png', '256x256']]);
 
     await server.close();
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.state === 'waiting');
-    await chooseMenu(page, 'Effekt', 'Ohms lag');
-    await calculator(page).getByRole('button', { name: 'Exempel', exact: true }).click();
-    await settled(page);
-    await calculator(page).getByRole('button', { name: 'Beräkna', exact: true }).click();
-    assert.equal(await settled(page), 'box');
-    assert.deepEqual(await takeBox(page), { title: 'Ohms lag', text: '6.00 Ohm' });
+    assert.deepEqual(await ohmsExample(page), { title: 'Ohms lag', text: '6.00 Ohm' });
     // The icon shows offline too.
-    assert.equal(await page.evaluate(async () => (await fetch('icon.png')).status), 200);
+    assert.equal(await page.evaluate(async () => (await fetch(document.querySelector('link[rel="icon"]').href)).status),
+      200);
     assert.deepEqual(problems, []);
   } finally {
     await context.close();

@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
+import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -20,11 +21,18 @@ const types = {
   '.wasm': 'application/wasm', '.json': 'application/manifest+json', '.png': 'image/png',
 };
 
-// Serves the site on a free port of 127.0.0.1; close() takes it off the net.
-export async function serve(root = site) {
+// Serves the site on a free port of 127.0.0.1; use(folder) serves another
+// build at the same address, `served` lists the paths asked for, close()
+// takes it off the net. With `maxAge`
+// (seconds) the browser may keep what it fetched that long, as a static host
+// lets it.
+export async function serve(folder = site, { maxAge = 0 } = {}) {
+  let root = resolve(folder);
   const sockets = new Set();
+  const served = [];
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    served.push(path);
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     if (!file.startsWith(root)) {
@@ -34,7 +42,7 @@ export async function serve(root = site) {
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache' });
+        'Cache-Control': maxAge > 0 ? `max-age=${maxAge}` : 'no-cache' });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -47,6 +55,10 @@ export async function serve(root = site) {
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    use: (other) => {
+      root = resolve(other);
+    },
+    served,
     close: () => new Promise((done) => {
       for (const socket of sockets) socket.destroy();
       server.close(done);
@@ -107,6 +119,7 @@ export async function open(context, url) {
   const problems = watchConsole(page);
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.state === 'waiting');
+  await settled(page);  // the logo drawn too
   return { page, problems };
 }
 
@@ -145,4 +158,14 @@ export async function takeBox(page) {
   };
   await box.getByRole('button', { name: 'OK', exact: true }).click();
   return result;
+}
+
+// Opens Ohms lag, fills in its example and computes it: the box it shows.
+export async function ohmsExample(page) {
+  await chooseMenu(page, 'Effekt', 'Ohms lag');
+  await calculator(page).getByRole('button', { name: 'Exempel', exact: true }).click();
+  await settled(page);
+  await calculator(page).getByRole('button', { name: 'Beräkna', exact: true }).click();
+  assert.equal(await settled(page), 'box');
+  return takeBox(page);
 }

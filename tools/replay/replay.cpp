@@ -2,6 +2,7 @@
 #include "tools/replay/replay.h"
 
 #include <charconv>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -9,34 +10,10 @@
 
 #include "app/program.h"
 #include "frame/scripted_toolkit.h"
+#include "tools/replay/json.h"
 
 namespace sparvik::replay {
 namespace {
-
-std::string json(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += hex[byte >> 4U];
-                    out += hex[byte & 0xFU];
-                } else {
-                    out += c;  // UTF-8 stays unescaped
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
 
 class Printer : public frame::ScriptedToolkit::Observer {
 public:
@@ -54,6 +31,75 @@ public:
 private:
     std::ostream& out_;
 };
+
+// The length of the well-formed UTF-8 sequence that starts `text`, with its
+// code point; 0 when the first byte starts none (a stray, overlong, surrogate
+// or cut-off sequence).
+std::size_t decode_utf8(std::string_view text, std::uint32_t& code_point) {
+    static constexpr std::uint32_t smallest[] = {0, 0, 0x80U, 0x800U, 0x10000U};  // by length: no overlong forms
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned first = byte(0);
+    if (first < 0x80U) {
+        code_point = first;
+        return 1;
+    }
+    if (first < 0xC0U || first > 0xF4U) return 0;
+    const std::size_t length = first >= 0xF0U ? 4 : first >= 0xE0U ? 3 : 2;
+    if (text.size() < length) return 0;
+    code_point = first & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0U) != 0x80U) return 0;
+        code_point = (code_point << 6U) | (byte(i) & 0x3FU);
+    }
+    const bool surrogate = code_point >= 0xD800U && code_point <= 0xDFFFU;
+    return code_point < smallest[length] || code_point > 0x10FFFFU || surrogate ? 0 : length;
+}
+
+// Control characters, and those that turn the direction of the text, would
+// let a line move the cursor or overwrite the report on a terminal.
+bool steers_terminal(std::uint32_t code_point) {
+    return code_point < 0x20U || (code_point >= 0x7FU && code_point <= 0x9FU) ||
+           (code_point >= 0x202AU && code_point <= 0x202EU) || (code_point >= 0x2066U && code_point <= 0x2069U);
+}
+
+// A line from the session as it may safely reach a terminal: in quotes, at
+// most its first 80 characters, with controls as \uXXXX and bytes that are
+// not UTF-8 as \xXX.
+std::string quoted_line(std::string_view line) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    static constexpr std::size_t shown = 80;
+    std::string out = "\"";
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < line.size() && characters < shown; ++characters) {
+        std::uint32_t code_point = 0;
+        const std::size_t length = decode_utf8(line.substr(at), code_point);
+        if (length == 0) {
+            const auto byte = static_cast<unsigned char>(line[at]);
+            out += "\\x";
+            out += hex[byte >> 4U];
+            out += hex[byte & 0xFU];
+            ++at;
+            continue;
+        }
+        if (code_point == '"' || code_point == '\\') {
+            out += '\\';
+            out += line[at];
+        } else if (steers_terminal(code_point)) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += hex[(code_point >> shift) & 0xFU];
+        } else {
+            out += line.substr(at, length);
+        }
+        at += length;
+    }
+    out += '"';
+    if (at < line.size()) out += "... (" + std::to_string(line.size()) + " bytes)";
+    return out;
+}
+
+bool is_blank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 bool parse_int(std::string_view text, int& value) {
     if (text.empty()) return false;
@@ -116,7 +162,8 @@ void replay(std::istream& session, std::ostream& out, std::ostream& errors) {
             ++line_number;
             if (!line.empty() && line.back() == '\r') line.pop_back();  // sessions written on Windows
             if (parse(line, command)) return true;
-            errors << "line " << line_number << ": not a command: " << line << '\n';
+            if (is_blank(line)) continue;
+            errors << "line " << line_number << ": not a command: " << quoted_line(line) << '\n';
         }
         return false;
     };

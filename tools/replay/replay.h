@@ -8,7 +8,9 @@
 
 namespace sparvik::replay {
 
-// Malformed lines are reported on `errors` with their line number and skipped.
+// Malformed lines are reported on `errors` with their line number, quoted
+// short and with control characters escaped, and skipped; blank lines are
+// skipped without a word.
 void replay(std::istream& session, std::ostream& out, std::ostream& errors);
 
 }  // namespace sparvik::replay
