@@ -27,7 +27,7 @@ function phone(viewport) {
 // size (the computed size times any scaling on the way to the screen).
 function look(root) {
   return root.evaluate((window) => {
-    const zoom = visualViewport.scale;
+    const zoom = document.defaultView.visualViewport.scale;
     const parts = window.querySelectorAll('.title-bar .title, .close-box, .client .control, .menu-title');
     return {
       scrollWidth: document.documentElement.scrollWidth,
@@ -39,7 +39,7 @@ function look(root) {
           .find((k) => e.classList.contains(k));
         return { what: `${kind} ${e.dataset.id ?? e.textContent}`, kind, empty: e.textContent === '',
           x: box.x * zoom, y: box.y * zoom, width: box.width * zoom, height: box.height * zoom,
-          text: parseFloat(getComputedStyle(e).fontSize) * shrink * zoom };
+          text: parseFloat(document.defaultView.getComputedStyle(e).fontSize) * shrink * zoom };
       }),
     };
   });
@@ -171,7 +171,7 @@ test('Back while a calculator is open keeps it and what was typed; from the main
     await calculator(page).getByRole('button', { name: 'Stäng', exact: true }).tap();
     await settled(page);
     assert.equal(await calculator(page).count(), 0);
-    await page.waitForFunction(() => history.state === null);
+    await page.waitForFunction(() => document.defaultView.history.state === null);
     await page.goBack();
     assert.equal(page.url(), 'about:blank');
     assert.deepEqual(problems, []);
