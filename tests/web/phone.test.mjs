@@ -88,6 +88,9 @@ for (const viewport of phones) {
     try {
       const { page, problems } = await open(context, server.url);
       const found = faults(await look(mainWindow(page)), 'main window');
+      // The user may zoom further in.
+      const zoom = await page.locator('meta[name="viewport"]').getAttribute('content');
+      if (/maximum-scale|user-scalable\s*=\s*(no|0)/.test(zoom)) found.push(`the viewport ${zoom}`);
       // An open menu spans the screen; its items take a finger.
       await page.getByRole('menubar').getByRole('menuitem', { name: 'Antenn', exact: true }).tap();
       const items = await page.getByRole('menu', { name: 'Antenn' }).getByRole('menuitem').all();
