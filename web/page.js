@@ -154,12 +154,19 @@ const SparvikPage = (() => {
   }
 
   // A new window gives the focus to its first control once its controls are
-  // all there, when the program next waits.
+  // all there, when the program next waits. On a phone the window itself
+  // takes it: a field would bring up the keyboard over half the window
+  // before the user has read it; Tab still starts at the first control.
   let focusPending = -1;
   function focusNewWindow() {
     const window = windows.get(focusPending);
     focusPending = -1;
     if (!window || window.element.contains(document.activeElement)) return;
+    if (PHONE.matches) {
+      window.element.tabIndex = -1;
+      window.element.focus();
+      return;
+    }
     const first = focusables(window)[0];
     if (first) first.focus();
   }

@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, open, settled, chooseMenu, calculator, takeBox, menuEntries } from './support.mjs';
-import { Driver, compareLines, lines, replay } from './driver.mjs';
+import { Driver, compareLines, replay } from './driver.mjs';
 
 let server;
 let context;
@@ -166,7 +166,7 @@ test('a title too long for its bar ends before the close box', async () => {
     const title = element.querySelector('.title');
     return { clipped: title.scrollWidth > title.clientWidth, end: title.getBoundingClientRect().right,
       close: element.querySelector('.close-box').getBoundingClientRect().left,
-      overflow: getComputedStyle(title).textOverflow };
+      overflow: document.defaultView.getComputedStyle(title).textOverflow };
   });
   assert.ok(bar.clipped && bar.end <= bar.close && bar.overflow === 'ellipsis', JSON.stringify(bar));
   await calculator(page).getByRole('button', { name: 'Stäng', exact: true }).click();

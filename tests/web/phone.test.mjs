@@ -27,7 +27,7 @@ function phone(viewport) {
 // size (the computed size times any scaling on the way to the screen).
 function look(root) {
   return root.evaluate((window) => {
-    const zoom = visualViewport.scale;
+    const zoom = document.defaultView.visualViewport.scale;
     const parts = window.querySelectorAll('.title-bar .title, .close-box, .client .control, .menu-title');
     return {
       scrollWidth: document.documentElement.scrollWidth,
@@ -39,7 +39,7 @@ function look(root) {
           .find((k) => e.classList.contains(k));
         return { what: `${kind} ${e.dataset.id ?? e.textContent}`, kind, empty: e.textContent === '',
           x: box.x * zoom, y: box.y * zoom, width: box.width * zoom, height: box.height * zoom,
-          text: parseFloat(getComputedStyle(e).fontSize) * shrink * zoom };
+          text: parseFloat(document.defaultView.getComputedStyle(e).fontSize) * shrink * zoom };
       }),
     };
   });
@@ -88,6 +88,9 @@ for (const viewport of phones) {
     try {
       const { page, problems } = await open(context, server.url);
       const found = faults(await look(mainWindow(page)), 'main window');
+      // The user may zoom further in.
+      const zoom = await page.locator('meta[name="viewport"]').getAttribute('content');
+      if (/maximum-scale|user-scalable\s*=\s*(no|0)/.test(zoom)) found.push(`the viewport ${zoom}`);
       // An open menu spans the screen; its items take a finger.
       await page.getByRole('menubar').getByRole('menuitem', { name: 'Antenn', exact: true }).tap();
       const items = await page.getByRole('menu', { name: 'Antenn' }).getByRole('menuitem').all();
@@ -127,6 +130,8 @@ for (const viewport of phones) {
         await driver.note();
         const window = calculator(page);
         found.push(...faults(await look(window), entry.text));
+        // No keyboard pops up over a window just opened: the window has the focus.
+        if (!await window.evaluate((e) => document.activeElement === e)) found.push(`${entry.text}: focus elsewhere`);
         for (const button of await window.locator('.client .button').all()) {
           const name = await button.textContent();
           if (!name.startsWith('Exempel') && !name.startsWith('Beräkna')) continue;
@@ -169,7 +174,7 @@ test('Back while a calculator is open keeps it and what was typed; from the main
     await calculator(page).getByRole('button', { name: 'Stäng', exact: true }).tap();
     await settled(page);
     assert.equal(await calculator(page).count(), 0);
-    await page.waitForFunction(() => history.state === null);
+    await page.waitForFunction(() => document.defaultView.history.state === null);
     await page.goBack();
     assert.equal(page.url(), 'about:blank');
     assert.deepEqual(problems, []);
