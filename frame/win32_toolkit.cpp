@@ -381,6 +381,18 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
+// A decoded picture drawn with its alpha at x, y; false without one.
+bool draw_picture(HDC dc, HBITMAP bitmap, int x, int y, win32::Size size) {
+    if (bitmap == nullptr) return false;
+    const HDC memory = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(dc, x, y, size.width, size.height, memory, 0, 0, size.width, size.height, blend);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    return true;
+}
+
 // An image control: the picture drawn with its alpha over the button face.
 // It takes no focus, and clicks on it do nothing.
 LRESULT CALLBACK image_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -393,16 +405,25 @@ LRESULT CALLBACK image_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     RECT client;
     GetClientRect(hwnd, &client);
     const win32::Size size{client.right, client.bottom};
-    if (HBITMAP bitmap = image != nullptr ? state->bitmap(image->picture, size) : nullptr) {
-        const HDC memory = CreateCompatibleDC(dc);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, 0, 0, size.width, size.height, memory, 0, 0, size.width, size.height, blend);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-    }
+    if (image != nullptr) draw_picture(dc, state->bitmap(image->picture, size), 0, 0, size);
     EndPaint(hwnd, &paint);
     return 0;
+}
+
+// A window with an 800 x 600 client area at `dpi`, centred on the primary
+// screen, never above or left of it.
+RECT centred_frame(DWORD style, UINT dpi) {
+    RECT outer{0, 0, scaled(client_width, dpi), scaled(client_height, dpi)};
+    if (const Dpi& functions = dpi_functions(); functions.adjust != nullptr) {
+        functions.adjust(&outer, style, FALSE, 0, dpi);
+    } else {
+        AdjustWindowRectEx(&outer, style, FALSE, 0);
+    }
+    const LONG width = outer.right - outer.left;
+    const LONG height = outer.bottom - outer.top;
+    const LONG left = std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const LONG top = std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    return {left, top, left + width, top + height};
 }
 
 bool register_classes(HINSTANCE instance) {
@@ -589,7 +610,11 @@ void Win32Toolkit::State::move_focus(HWND top, bool backwards) {
         if ((GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(control.hwnd))
             stops.push_back(control.hwnd);
     }
-    if (!stops.empty()) SetFocus(backwards ? stops.back() : stops.front());
+    if (stops.empty()) return;
+    const HWND next = backwards ? stops.back() : stops.front();
+    SetFocus(next);
+    // As the dialog manager does on Tab: a field's whole text is selected.
+    if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) SendMessageW(next, EM_SETSEL, 0, -1);
 }
 
 void Win32Toolkit::State::dispatch(MSG& msg) {
@@ -607,8 +632,18 @@ void Win32Toolkit::State::dispatch(MSG& msg) {
                 return;
             }
         }
-        // Tab and Shift+Tab in creation order, wrapping. On Enter the dialog
-        // manager sends IDOK, which the window ignores: Enter presses nothing.
+        // Enter presses nothing: the dialog manager would press the focused
+        // button. Only an open list takes it, to choose its item.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+            const HWND focus = GetFocus();
+            const Control* list = control_of(focus);
+            if (list != nullptr && list->kind == ControlKind::List &&
+                SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) != 0) {
+                DispatchMessageW(&msg);
+            }
+            return;
+        }
+        // Tab and Shift+Tab in creation order, wrapping.
         if (IsDialogMessageW(top, &msg)) return;
     }
     TranslateMessage(&msg);
@@ -665,14 +700,8 @@ void Win32Toolkit::State::draw_item(const DRAWITEMSTRUCT& item) {
     const int room = item.rcItem.bottom - item.rcItem.top;
     win32::Size size = picture_size(entry.picture, dpi);
     if (size.height > room && size.height > 0) size = {size.width * room / size.height, room};
-    if (HBITMAP bitmap = size.width > 0 ? this->bitmap(entry.picture, size) : nullptr) {
-        const HDC memory = CreateCompatibleDC(item.hDC);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(item.hDC, left, item.rcItem.top + (room - size.height) / 2, size.width, size.height, memory, 0, 0,
-                   size.width, size.height, blend);
-        SelectObject(memory, old);
-        DeleteDC(memory);
+    if (size.width > 0 &&
+        draw_picture(item.hDC, bitmap(entry.picture, size), left, item.rcItem.top + (room - size.height) / 2, size)) {
         left += size.width + margin;
     }
     RECT text = item.rcItem;
@@ -703,22 +732,19 @@ void Win32Toolkit::open_window(int id, std::string_view title, std::string_view)
     const Dpi& dpi = dpi_functions();
     constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;  // no minimise, maximise or sizing border
     // The caption carries the long title; a screen reader reads it too.
+    UINT window_dpi = dpi.system();
+    RECT outer = centred_frame(style, window_dpi);
     const HWND hwnd =
-        CreateWindowExW(0, window_class, wide(title).c_str(), style, 0, 0, 0, 0, nullptr, nullptr, s.instance, &s);
+        CreateWindowExW(0, window_class, wide(title).c_str(), style, outer.left, outer.top, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, nullptr, s.instance, &s);
     if (hwnd == nullptr) return;
-    const UINT window_dpi = dpi.window(hwnd);
-    RECT outer{0, 0, scaled(client_width, window_dpi), scaled(client_height, window_dpi)};
-    if (dpi.adjust != nullptr) {
-        dpi.adjust(&outer, style, FALSE, 0, window_dpi);
-    } else {
-        AdjustWindowRectEx(&outer, style, FALSE, 0);
+    // The primary screen's DPI may differ from the system's since logging in.
+    if (const UINT actual = dpi.window(hwnd); actual != window_dpi) {
+        window_dpi = actual;
+        outer = centred_frame(style, window_dpi);
+        SetWindowPos(hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    // Centred on the primary screen, never above or left of it.
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     s.windows[id] = {hwnd, window_dpi, {}, -1, nullptr};
     s.current_window = id;
     // Shown once its controls are made, when the program next waits: it
@@ -899,7 +925,8 @@ void Win32Toolkit::add_menu_title(int bar, std::string_view text) {
     if (popup == nullptr) return;
     AppendMenuW(it->second.menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), wide(text).c_str());
     it->second.last_title = popup;
-    DrawMenuBar(s.windows.at(it->second.window).hwnd);
+    // A window not shown yet draws its bar when it shows.
+    if (const HWND hwnd = s.windows.at(it->second.window).hwnd; IsWindowVisible(hwnd)) DrawMenuBar(hwnd);
 }
 
 void Win32Toolkit::add_menu_item(int bar, int item, std::string_view text) {

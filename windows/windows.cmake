@@ -22,7 +22,7 @@ add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-static -municode -Wl,--gc-sections -s)
 
 add_library(sparvik_win32 STATIC frame/win32_toolkit.cpp frame/win32_pictures.cpp)
-target_link_libraries(sparvik_win32 PUBLIC sparvik_core comctl32 msimg32 windowscodecs ole32 uuid)
+target_link_libraries(sparvik_win32 PUBLIC sparvik_core comctl32 ole32 uuid)
 
 # The icon at 16, 32, 48 and 256 px, drawn from the logo by the picture
 # generators, compiled for and run on the build machine.
