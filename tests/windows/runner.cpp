@@ -8,15 +8,20 @@
 //   runner state
 //       the running program's windows, controls, focus and result box in
 //       screen pixels, for the scripts that type and click with xdotool
+//   runner serve
+//       the same for each line "state" on standard input, until "quit"
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -546,30 +551,28 @@ void print_rect(const char* what, int id, const RECT& r) {
     std::printf("%s %d %ld %ld %ld %ld\n", what, id, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-// A point of `window` where a click lands on `part` (HTCLOSE, HTMENU), found
-// by asking the window itself, row by row from the top, right to left.
+// A point where a click lands on `part`, asked of the window itself: the
+// middle of the close box, found from the caption's right end, or of the
+// menu bar's first title.
 bool find_part(HWND window, LRESULT part, POINT& at) {
     RECT outer;
     GetWindowRect(window, &outer);
     POINT client{0, 0};
     ClientToScreen(window, &client);
-    for (LONG y = outer.top + 2; y < client.y; y += 2) {
-        LONG first = -1;
-        LONG last = -1;
-        for (LONG x = outer.right - 2; x > outer.left; x -= 2) {
-            LRESULT hit = 0;
-            if (send(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), &hit) && hit == part) {
-                if (last < 0) last = x;
-                first = x;
-            } else if (last >= 0 && part == HTCLOSE) {
-                break;
-            }
-        }
-        // The middle of the close box; the menu bar's first title.
-        if (last >= 0) {
-            at = {part == HTCLOSE ? (first + last) / 2 : first + 12, y + 4};
-            return true;
-        }
+    const auto hit = [&](LONG x, LONG y) {
+        LRESULT where = 0;
+        return send(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), &where) && where == part;
+    };
+    for (LONG y = outer.top + 1; y < client.y; y += 2) {
+        LONG right = part == HTMENU ? client.x + 12 : outer.right - 1;
+        while (right > outer.right - 160 && !hit(right, y)) right -= 2;
+        if (!hit(right, y)) continue;
+        LONG left = right;
+        while (part == HTCLOSE && hit(left - 1, y)) --left;
+        LONG bottom = y;
+        while (hit(right, bottom + 1)) ++bottom;
+        at = {(left + right) / 2, (y + bottom) / 2};
+        return true;
     }
     return false;
 }
@@ -640,10 +643,24 @@ int print_state() {
 
 }  // namespace
 
+// Answers "state" on standard input with the state and a line "end", until
+// the input ends: one Wine process for all the looks of a script.
+int serve() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::string line;
+    while (std::getline(std::cin, line) && !line.starts_with("quit")) {
+        if (line.starts_with("state")) print_state();
+        std::printf("end\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
     if (mode == L"play" && argc >= 5 && argc % 2 == 1) return play_all(argc - 2, argv + 2);
     if (mode == L"state" && argc == 2) return print_state();
-    std::printf("usage: runner play EXE SESSION EXPECTED [SESSION EXPECTED ...] | runner state\n");
+    if (mode == L"serve" && argc == 2) return serve();
+    std::printf("usage: runner play EXE SESSION EXPECTED [SESSION EXPECTED ...] | runner state | runner serve\n");
     return 2;
 }
