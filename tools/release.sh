@@ -12,8 +12,9 @@
 #                                default; only those given otherwise)
 #
 # The package of this machine's Debian release is built here; the other in a
-# fresh root, after the test suite passed there (tools/release-check.sh, as
-# CI does). The Windows installer is tested under Wine before it is kept.
+# fresh root, after the test suite passed there; each is then installed into
+# a fresh root and started (tools/release-check.sh, as CI does). The Windows
+# installer is tested under Wine before it is kept.
 # Needs root.
 set -eu
 cd "$(dirname "$0")/.."
@@ -45,6 +46,7 @@ for part in $parts; do
         esac
         if [ "$release" = "$this_release" ]; then
             "$src/tools/package.sh" "$stage/$part"
+            "$src/tools/release-check.sh" "$release" "$stage/$part/sparvik_${version}_amd64.deb"
         else
             "$src/tools/release-check.sh" "$release"
             mv "$src/build-$release" "$stage/$part"
