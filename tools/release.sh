@@ -19,9 +19,18 @@
 set -eu
 cd "$(dirname "$0")/.."
 parts=${*:-debian12 debian13 windows web}
+for part in $parts; do
+    case $part in
+    debian12 | debian13 | windows | web) ;;
+    *) echo "unknown part '$part': debian12, debian13, windows or web" >&2 && exit 1 ;;
+    esac
+done
 # What ships is built with warnings as errors, as CI builds it.
 export CI=true
 tools/install-packages.sh git zip coreutils
+# Dates inside the archives are the commit's, not the build's.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^project(sparvik VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "Note: uncommitted changes are not part of the release, which is made from $(git rev-parse --short HEAD)" >&2
@@ -61,13 +70,8 @@ for part in $parts; do
     web)
         "$src/tools/web.sh" --build-only
         mv "$src/build-web/site" "$stage/sparvik-$version-web"
-        # Fixed times: the same commit gives the same archive.
-        find "$stage/sparvik-$version-web" -exec touch -d "@$(git log -1 --format=%ct)" {} +
+        find "$stage/sparvik-$version-web" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
         (cd "$stage" && find "sparvik-$version-web" | LC_ALL=C sort | zip -q -X -D "$dist/sparvik-$version-web.zip" -@)
-        ;;
-    *)
-        echo "unknown part '$part': debian12, debian13, windows or web" >&2
-        exit 1
         ;;
     esac
 done
