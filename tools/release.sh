@@ -12,15 +12,25 @@
 #                                default; only those given otherwise)
 #
 # The package of this machine's Debian release is built here; the other in a
-# fresh root, after the test suite passed there (tools/release-check.sh, as
-# CI does). The Windows installer is tested under Wine before it is kept.
+# fresh root, after the test suite passed there; each is then installed into
+# a fresh root and started (tools/release-check.sh, as CI does). The Windows
+# installer is tested under Wine before it is kept.
 # Needs root.
 set -eu
 cd "$(dirname "$0")/.."
 parts=${*:-debian12 debian13 windows web}
+for part in $parts; do
+    case $part in
+    debian12 | debian13 | windows | web) ;;
+    *) echo "unknown part '$part': debian12, debian13, windows or web" >&2 && exit 1 ;;
+    esac
+done
 # What ships is built with warnings as errors, as CI builds it.
 export CI=true
 tools/install-packages.sh git zip coreutils
+# Dates inside the archives are the commit's, not the build's.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^project(sparvik VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "Note: uncommitted changes are not part of the release, which is made from $(git rev-parse --short HEAD)" >&2
@@ -45,6 +55,7 @@ for part in $parts; do
         esac
         if [ "$release" = "$this_release" ]; then
             "$src/tools/package.sh" "$stage/$part"
+            "$src/tools/release-check.sh" "$release" "$stage/$part/sparvik_${version}_amd64.deb"
         else
             "$src/tools/release-check.sh" "$release"
             mv "$src/build-$release" "$stage/$part"
@@ -59,13 +70,8 @@ for part in $parts; do
     web)
         "$src/tools/web.sh" --build-only
         mv "$src/build-web/site" "$stage/sparvik-$version-web"
-        # Fixed times: the same commit gives the same archive.
-        find "$stage/sparvik-$version-web" -exec touch -d "@$(git log -1 --format=%ct)" {} +
+        find "$stage/sparvik-$version-web" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
         (cd "$stage" && find "sparvik-$version-web" | LC_ALL=C sort | zip -q -X -D "$dist/sparvik-$version-web.zip" -@)
-        ;;
-    *)
-        echo "unknown part '$part': debian12, debian13, windows or web" >&2
-        exit 1
         ;;
     esac
 done
