@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program over the real toolkit: Qt's start, then start-up and the main
-// loop. Shared by the program's entry point and the start-up benchmark.
+// The program over Qt: Qt's start, then start-up and the main loop.
+// Shared by the program's entry point and the start-up benchmarks; the
+// tests of the real windows prepare Qt's application the same way.
 #include "app/start_qt.h"
 
 #include <QApplication>

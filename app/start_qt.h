@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the program on the real toolkit: checks for a display, starts Qt,
-// then start-up and the main loop until the main window is closed.
+// Runs the program on Qt: checks for a display, starts Qt, then start-up
+// and the main loop until the main window is closed.
 #pragma once
 
 #include <functional>

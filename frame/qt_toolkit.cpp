@@ -3,36 +3,24 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QEventLoop>
 #include <QFont>
 #include <QGridLayout>
 #include <QIcon>
 #include <QImage>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionComboBox>
-#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <new>
 #include <utility>
 
+#include "frame/qt_widgets.h"
 #include "resources/png_decode.h"
 
 namespace sparvik::frame {
@@ -57,214 +45,12 @@ QFont pinned(QFont font) {
     return font;
 }
 
-// A window's close box, its window menu and Alt+F4 only ask; the program
-// decides in its own loop whether anything closes.
-class TopWindow : public QWidget {
-public:
-    TopWindow()
-        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {}
-
-    void on_close(std::function<void()> asked) { on_close_ = std::move(asked); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        if (on_close_) on_close_();
-    }
-
-private:
-    std::function<void()> on_close_;
-};
-
 // A font as a window's table names it.
 QFont table_font(std::string_view face, int points, bool bold) {
     return pinned(QFont(qt_text(face), points, bold ? QFont::Bold : QFont::Normal));
 }
 
-// A picture as it was decoded, drawn whole at each paint.
-class PictureView : public QWidget {
-public:
-    explicit PictureView(QPixmap picture) : picture_(std::move(picture)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
-
-private:
-    QPixmap picture_;
-};
-
-// A label shows the lines of its word-wrapped text that fit whole in its
-// box: a 20-pixel description shows its first line, not the top half of the
-// second.
-class Label : public QLabel {
-public:
-    explicit Label(QString text) : full_(std::move(text)) {
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setText(full_);  // all of it until it shows and is fitted
-        setAccessibleName(full_);
-    }
-
-protected:
-    // Fitted when shown, and again when its size or font changes while
-    // shown: a label is made, put in its window and sized before it shows,
-    // and each of those steps would lay its text out again.
-    void showEvent(QShowEvent* event) override {
-        QLabel::showEvent(event);
-        fit();
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        if (isVisible()) fit();
-    }
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange && isVisible()) fit();
-    }
-
-public:
-    // The table's colour, unless it would be hard to read on the window's
-    // face (black on a dark palette): then the palette's own text colour.
-    // A theme may change the palette under a running program, so the
-    // window's palette is watched.
-    void set_colour(const QColor& colour) {
-        wanted_ = colour;
-        if (window() != this) window()->installEventFilter(this);
-        apply_colour();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange) apply_colour();
-        return QLabel::eventFilter(watched, event);
-    }
-
-private:
-    void apply_colour() {
-        if (!wanted_.isValid()) return;
-        const QPalette& around = window()->palette();
-        const QColor face = around.color(QPalette::Button);  // the window's background, see open_window
-        const QColor shown = contrast(wanted_, face) >= 4.5 ? wanted_ : around.color(QPalette::WindowText);
-        if (palette().color(QPalette::WindowText) == shown) return;
-        QPalette own = palette();
-        own.setColor(QPalette::WindowText, shown);
-        setPalette(own);
-    }
-
-    void fit() {
-        const int rows = std::max(1, height() / std::max(1, fontMetrics().lineSpacing()));
-        QTextLayout layout(full_, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int end = 0;
-        for (int row = 0; row < rows; ++row) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) break;
-            line.setLineWidth(width());
-            end = line.textStart() + line.textLength();
-        }
-        layout.endLayout();
-        const QString shown = full_.left(end);
-        setWordWrap(rows > 1);
-        if (shown != text()) setText(shown);
-    }
-
-    QString full_;
-    QColor wanted_;
-};
-
-// The numeric keypad's decimal key types "." whatever the keyboard layout:
-// a Swedish layout gives ",", which would end the number.
-class Field : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool decimal_key = (event->modifiers() & Qt::KeypadModifier) != 0 &&
-                                 (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
-        if (decimal_key) {
-            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, event->modifiers(), QStringLiteral("."));
-            QLineEdit::keyPressEvent(&point);
-            event->setAccepted(point.isAccepted());
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-};
-
-// A closed list shows its whole item: the tables' lists are small (a 22 x 20
-// picture in 50 x 21, "S-värden dBm" in 100 x 19), so the arrow is narrowed
-// and the inner margins cut to what the frame needs.
-class NarrowListStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
-            return QProxyStyle::subControlRect(control, option, part, widget);
-        }
-        const QRect whole = option->rect;
-        const QRect arrow(whole.right() - arrow_width, whole.top() + 1, arrow_width, whole.height() - 2);
-        if (part == SC_ComboBoxArrow) return arrow;
-        return QRect(whole.left() + 2, whole.top(), arrow.left() - whole.left() - 2, whole.height());
-    }
-
-    static constexpr int arrow_width = 11;
-};
-
-// A list is born inside its window, and its popup's view is made only when
-// it is first opened: a combo box builds that view at once when given a font
-// or an icon size, which the colour code's seven lists would pay on every
-// opening.
-class List : public QComboBox {
-public:
-    explicit List(QWidget* window) : QComboBox(window) { setEditable(false); }
-
-protected:
-    // The closed list draws its picture at the picture's own size.
-    void initStyleOption(QStyleOptionComboBox* option) const override {
-        QComboBox::initStyleOption(option);
-        option->iconSize = picture_size;
-    }
-    void showPopup() override {
-        if (iconSize() != picture_size) setIconSize(picture_size);
-        QComboBox::showPopup();
-    }
-
-private:
-    static constexpr QSize picture_size{22, 20};
-};
-
-// Ctrl+C copies the text of a result box, or the part selected with the
-// mouse.
-class ResultBox : public QMessageBox {
-public:
-    ResultBox(const QString& title, const QString& text, QWidget* owner, const QFont& font)
-        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner) {
-        setFont(font);
-        setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setWindowModality(Qt::ApplicationModal);
-        button(QMessageBox::Ok)->setIcon(QIcon());
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Copy)) {
-            const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const QString selected = label != nullptr ? label->selectedText() : QString();
-            QGuiApplication::clipboard()->setText(selected.isEmpty() ? text() : selected);
-            event->accept();
-            return;
-        }
-        QMessageBox::keyPressEvent(event);
-    }
-};
-
+// Centred on the primary screen, frame included.
 void centre(QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
@@ -275,16 +61,6 @@ void centre(QWidget& window) {
 }
 
 }  // namespace
-
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QtToolkit::QtToolkit()
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toolkit over Qt 6 Widgets: real windows, controls and message boxes.
+// The toolkit over Qt 6 Widgets: real windows, controls and message boxes,
+// made of the widgets in qt_widgets.h.
 // Every user action only enqueues an event; wait_event hands them out one by
 // one, in order, to whichever loop of the program is waiting.
 #pragma once
 
 #include <QImage>
-#include <QObject>
 #include <QPixmap>
 #include <deque>
 #include <map>
@@ -15,7 +15,6 @@
 #include "frame/toolkit.h"
 
 class QAction;
-class QColor;
 class QEventLoop;
 class QFont;
 class QMenu;
@@ -23,9 +22,6 @@ class QMenuBar;
 class QWidget;
 
 namespace sparvik::frame {
-
-// WCAG's contrast ratio of two colours, 1 to 21.
-double contrast(const QColor& a, const QColor& b);
 
 class QtToolkit : public Toolkit {
 public:

@@ -14,6 +14,7 @@
 
 #include "app/program.h"
 #include "frame/qt_toolkit.h"
+#include "frame/qt_widgets.h"
 
 namespace sparvik::testing {
 

@@ -260,8 +260,8 @@ TEST(RealWindows, PicturesAreTheLastGivenWhenTaken) {
 }
 
 // Closing a window may keep its frame, hidden, for the next one: the next
-// window shows its own title and controls only, its close box asks for it,
-// and a main window's menu bar never comes back with it.
+// window shows its own title, description and controls only, its close box
+// asks for it, and a main window's menu bar never comes back with it.
 TEST(RealWindows, NextWindowShowsOnlyItsOwn) {
     QtToolkit toolkit;
     toolkit.open_window(0, "MAIN", "");
@@ -271,6 +271,7 @@ TEST(RealWindows, NextWindowShowsOnlyItsOwn) {
     toolkit.open_window(10, "first", "");
     toolkit.add_label(11, {10, 10, 100, 20}, "one");
     toolkit.add_field(12, {120, 10, 100, 20}, "1");
+    toolkit.set_label_role(11, sparvik::frame::Toolkit::LabelRole::Description);
     toolkit.close_window(10);
     toolkit.open_window(20, "second", "");
     toolkit.add_label(21, {10, 40, 100, 20}, "two");
@@ -280,6 +281,7 @@ TEST(RealWindows, NextWindowShowsOnlyItsOwn) {
     EXPECT_EQ(toolkit.window_widget(10), nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->windowTitle().toStdString(), "second");
+    EXPECT_EQ(second->accessibleDescription(), QString()) << "the first window's description";
     EXPECT_EQ(second->findChildren<QMenuBar*>().size(), 0);
     EXPECT_EQ(second->findChildren<QLineEdit*>().size(), 0);
     QStringList labels;
