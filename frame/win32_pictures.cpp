@@ -38,8 +38,10 @@ bool com_started = false;
 IWICImagingFactory* factory() {
     if (factory_instance != nullptr) return factory_instance;
     if (!com_started) {
-        const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-        com_started = SUCCEEDED(started);
+        // The imaging objects are free-threaded and COM serves nothing else
+        // here. A single-threaded apartment costs 30 to 90 ms at start-up
+        // under Wine, the multithreaded one nothing.
+        com_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     }
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                 reinterpret_cast<void**>(&factory_instance)))) {

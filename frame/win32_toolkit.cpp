@@ -410,6 +410,22 @@ LRESULT CALLBACK image_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     return 0;
 }
 
+// A window with an 800 x 600 client area at `dpi`, centred on the primary
+// screen, never above or left of it.
+RECT centred_frame(DWORD style, UINT dpi) {
+    RECT outer{0, 0, scaled(client_width, dpi), scaled(client_height, dpi)};
+    if (const Dpi& functions = dpi_functions(); functions.adjust != nullptr) {
+        functions.adjust(&outer, style, FALSE, 0, dpi);
+    } else {
+        AdjustWindowRectEx(&outer, style, FALSE, 0);
+    }
+    const LONG width = outer.right - outer.left;
+    const LONG height = outer.bottom - outer.top;
+    const LONG left = std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const LONG top = std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    return {left, top, left + width, top + height};
+}
+
 bool register_classes(HINSTANCE instance) {
     const Dpi& dpi = dpi_functions();
     const UINT system = dpi.system();
@@ -716,22 +732,19 @@ void Win32Toolkit::open_window(int id, std::string_view title, std::string_view)
     const Dpi& dpi = dpi_functions();
     constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;  // no minimise, maximise or sizing border
     // The caption carries the long title; a screen reader reads it too.
+    UINT window_dpi = dpi.system();
+    RECT outer = centred_frame(style, window_dpi);
     const HWND hwnd =
-        CreateWindowExW(0, window_class, wide(title).c_str(), style, 0, 0, 0, 0, nullptr, nullptr, s.instance, &s);
+        CreateWindowExW(0, window_class, wide(title).c_str(), style, outer.left, outer.top, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, nullptr, s.instance, &s);
     if (hwnd == nullptr) return;
-    const UINT window_dpi = dpi.window(hwnd);
-    RECT outer{0, 0, scaled(client_width, window_dpi), scaled(client_height, window_dpi)};
-    if (dpi.adjust != nullptr) {
-        dpi.adjust(&outer, style, FALSE, 0, window_dpi);
-    } else {
-        AdjustWindowRectEx(&outer, style, FALSE, 0);
+    // The primary screen's DPI may differ from the system's since logging in.
+    if (const UINT actual = dpi.window(hwnd); actual != window_dpi) {
+        window_dpi = actual;
+        outer = centred_frame(style, window_dpi);
+        SetWindowPos(hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    // Centred on the primary screen, never above or left of it.
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     s.windows[id] = {hwnd, window_dpi, {}, -1, nullptr};
     s.current_window = id;
     // Shown once its controls are made, when the program next waits: it
@@ -912,7 +925,8 @@ void Win32Toolkit::add_menu_title(int bar, std::string_view text) {
     if (popup == nullptr) return;
     AppendMenuW(it->second.menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), wide(text).c_str());
     it->second.last_title = popup;
-    DrawMenuBar(s.windows.at(it->second.window).hwnd);
+    // A window not shown yet draws its bar when it shows.
+    if (const HWND hwnd = s.windows.at(it->second.window).hwnd; IsWindowVisible(hwnd)) DrawMenuBar(hwnd);
 }
 
 void Win32Toolkit::add_menu_item(int bar, int item, std::string_view text) {
