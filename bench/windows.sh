@@ -5,13 +5,14 @@
 # a bare window of the same size with the same menu bar and no picture
 # (bench/win32_floor.cpp), run in turn by farm-bench; then the opening of
 # calculators from a menu command to their first paint. Builds what it needs
-# into BUILD_DIR (tools/windows.sh configures it).
+# into BUILD_DIR (tools/windows.sh configures build-windows when it is new).
 #   bench/windows.sh [BUILD_DIR]      (RUNS=21 by default)
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 runs=${RUNS:-21}
-tools/install-packages.sh wine wine64 xvfb xauth
+tools/install-packages.sh wine wine64 xvfb
+[ -f "$build/CMakeCache.txt" ] || tools/windows.sh >/dev/null
 cmake --build "$build" --target sparvik win32_floor win32_startup_probe win32_calculator_probe >/dev/null
 echo "sparvik.exe: $(wc -c <"$build/sparvik.exe") bytes"
 
