@@ -35,16 +35,26 @@ public:
     explicit Probe(int runs) : runs_(runs) {}
 
     // At each idle moment: the main window is shown, or a calculator has
-    // just painted, or one has just closed.
+    // just painted, or one has just closed. A timer wakes the program now
+    // and then, so that a press lost on the way is pressed again.
     void idle() {
+        if (main_ == nullptr) {
+            main_ = FindWindowW(L"SparvikWindow", nullptr);  // the only window yet
+            SetTimer(nullptr, 0, 100, nullptr);
+        }
         const Calculator& calculator = calculators[current_];
+        const HWND open = calculator_window();
         if (open_) {
+            if (open == nullptr) return;
             times_.push_back(now_ms() - started_);
             open_ = false;
-            PostMessageW(GetDlgItem(calculator_window(), calculator.close), BM_CLICK, 0, 0);
+            PostMessageW(GetDlgItem(open, calculator.close), BM_CLICK, 0, 0);
             return;
         }
-        if (main_ == nullptr) main_ = FindWindowW(L"SparvikWindow", nullptr);  // the only window yet
+        if (open != nullptr) {
+            PostMessageW(GetDlgItem(open, calculator.close), BM_CLICK, 0, 0);
+            return;
+        }
         if (static_cast<int>(times_.size()) == runs_) {
             report(calculator.name);
             times_.clear();

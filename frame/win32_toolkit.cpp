@@ -179,11 +179,11 @@ struct Window {
     HMENU menu = nullptr;
 };
 
-struct FontSpec {
+struct TableFont {
     std::wstring face;
     int points = 0;
     bool bold = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const TableFont&, const TableFont&) = default;
 };
 
 struct MenuBar {
@@ -206,7 +206,7 @@ struct Win32Toolkit::State {
     std::map<int, Source> pictures;
     // Decoded pictures by identifier and drawn size.
     std::map<std::tuple<int, int, int>, HBITMAP> bitmaps;
-    std::map<int, FontSpec> fonts;
+    std::map<int, TableFont> fonts;
     std::map<std::pair<int, UINT>, HFONT> font_handles;  // by font (-1: the message font) and DPI
     std::deque<Event> queue;
     std::function<void()> idle;
@@ -471,13 +471,13 @@ HFONT Win32Toolkit::State::font(int id, UINT dpi) {
             GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical);
         }
     } else {
-        const auto spec = fonts.find(id);
-        if (spec == fonts.end()) return nullptr;
-        logical.lfHeight = -MulDiv(spec->second.points, static_cast<int>(dpi), 72);
-        logical.lfWeight = spec->second.bold ? FW_BOLD : FW_NORMAL;
+        const auto wanted = fonts.find(id);
+        if (wanted == fonts.end()) return nullptr;
+        logical.lfHeight = -MulDiv(wanted->second.points, static_cast<int>(dpi), 72);
+        logical.lfWeight = wanted->second.bold ? FW_BOLD : FW_NORMAL;
         logical.lfCharSet = DEFAULT_CHARSET;
         logical.lfQuality = CLEARTYPE_QUALITY;
-        lstrcpynW(logical.lfFaceName, spec->second.face.c_str(), LF_FACESIZE);
+        lstrcpynW(logical.lfFaceName, wanted->second.face.c_str(), LF_FACESIZE);
     }
     const HFONT handle = CreateFontIndirectW(&logical);
     font_handles[key] = handle;
@@ -868,10 +868,10 @@ void Win32Toolkit::set_picture(int id, std::span<const unsigned char> png) {
 
 void Win32Toolkit::load_font(int id, std::string_view face, int points, bool bold) {
     State& s = state_->live();
-    FontSpec spec{wide(face), points, bold};
+    TableFont wanted{wide(face), points, bold};
     // A window loads its fonts at each opening: the same font is kept.
-    if (const auto loaded = s.fonts.find(id); loaded != s.fonts.end() && loaded->second == spec) return;
-    s.fonts[id] = std::move(spec);
+    if (const auto loaded = s.fonts.find(id); loaded != s.fonts.end() && loaded->second == wanted) return;
+    s.fonts[id] = std::move(wanted);
     for (auto it = s.font_handles.begin(); it != s.font_handles.end();) {
         if (it->first.first == id) {
             DeleteObject(it->second);
