@@ -19,7 +19,8 @@ target_include_directories(sparvik_numbers SYSTEM PRIVATE "${host_headers}")
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # Size: unused functions and data dropped, symbols stripped.
 add_compile_options(-ffunction-sections -fdata-sections)
-add_link_options(-static -municode -Wl,--gc-sections -s)
+# No link time stamped into the .exe: the same sources give the same bytes.
+add_link_options(-static -municode -Wl,--gc-sections -Wl,--no-insert-timestamp -s)
 
 add_library(sparvik_win32 STATIC frame/win32_toolkit.cpp frame/win32_pictures.cpp)
 target_link_libraries(sparvik_win32 PUBLIC sparvik_core comctl32 ole32 uuid)
