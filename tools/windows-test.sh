@@ -88,11 +88,11 @@ windows_path() { printf 'Z:%s' "$1" | tr / '\134'; }
 failed=0
 
 echo "== Every menu item and the sessions, by window messages"
-set -- play "$(windows_path "$root/build-windows/sparvik.exe")"
+# One runner for each session, each with its own time limit.
 for session in "$sessions"/*.session; do
-    set -- "$@" "$(windows_path "$session")" "$(windows_path "${session%.session}.expected")"
+    timeout 300 wine "$tests/runner.exe" play "$(windows_path "$root/build-windows/sparvik.exe")" \
+        "$(windows_path "$session")" "$(windows_path "${session%.session}.expected")" || failed=1
 done
-timeout 900 wine "$tests/runner.exe" "$@" || failed=1
 
 export WINDOWS_TEST_RUNNER="$tests/runner.exe" WINDOWS_TEST_EXE="$root/build-windows/sparvik.exe"
 echo "== The frame's rules under real keys and clicks"
