@@ -82,6 +82,11 @@ echo "== Wine prefix"
 timeout 300 wine wineboot -i >/dev/null 2>&1
 timeout 120 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null
 timeout 120 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1600x1200 /f >/dev/null
+# Settings hold for the processes of the next wineserver: wait for this one.
+restart_wine() {
+    timeout 60 wineserver -w || { wineserver -k && timeout 60 wineserver -w; } || true
+}
+restart_wine
 
 # Windows paths to the files here (Wine's Z: is the root).
 windows_path() { printf 'Z:%s' "$1" | tr / '\134'; }
@@ -102,17 +107,15 @@ echo "== Screenshots"
 rm -rf build-windows/screenshots
 mkdir -p build-windows/screenshots
 timeout 300 tests/windows/screenshots.sh "$root/build-windows/screenshots" 96 "$tests/controls" || failed=1
-wineserver -k
-timeout 60 wineserver -w || true
 timeout 120 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
-timeout 60 wineserver -w || true
+restart_wine
 timeout 300 tests/windows/screenshots.sh "$root/build-windows/screenshots" 144 "$tests/controls" || failed=1
 echo "Screenshots in build-windows/screenshots/"
 
-# The installer's own test, given this prefix and display.
-if [ -x tests/windows/installer-test.sh ]; then
+# The installer's own test, on this display in a prefix of its own.
+if [ -f tests/windows/installer-test.sh ]; then
     echo "== The installer"
-    timeout 600 tests/windows/installer-test.sh || failed=1
+    env -u WINEPREFIX timeout 660 sh tests/windows/installer-test.sh || failed=1
 fi
 
 [ "$failed" = 0 ] || { echo "Windows tests FAILED"; exit 1; }
