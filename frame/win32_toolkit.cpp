@@ -595,6 +595,9 @@ void Win32Toolkit::State::show_pending() {
     if (hidden_window < 0) return;
     const auto window = windows.find(std::exchange(hidden_window, -1));
     if (window == windows.end()) return;
+    // The bar's titles came after SetMenu, while the window was hidden:
+    // without this the frame keeps the empty bar's height, none under Wine.
+    if (window->second.menu != nullptr) DrawMenuBar(window->second.hwnd);
     ShowWindow(window->second.hwnd, SW_SHOW);
     SetForegroundWindow(window->second.hwnd);
 }

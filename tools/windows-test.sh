@@ -82,17 +82,22 @@ echo "== Wine prefix"
 timeout 300 wine wineboot -i >/dev/null 2>&1
 timeout 120 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null
 timeout 120 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1600x1200 /f >/dev/null
+# Settings hold for the processes of the next wineserver: wait for this one.
+restart_wine() {
+    timeout 60 wineserver -w || { wineserver -k && timeout 60 wineserver -w; } || true
+}
+restart_wine
 
 # Windows paths to the files here (Wine's Z: is the root).
 windows_path() { printf 'Z:%s' "$1" | tr / '\134'; }
 failed=0
 
 echo "== Every menu item and the sessions, by window messages"
-set -- play "$(windows_path "$root/build-windows/sparvik.exe")"
+# One runner for each session, each with its own time limit.
 for session in "$sessions"/*.session; do
-    set -- "$@" "$(windows_path "$session")" "$(windows_path "${session%.session}.expected")"
+    timeout 300 wine "$tests/runner.exe" play "$(windows_path "$root/build-windows/sparvik.exe")" \
+        "$(windows_path "$session")" "$(windows_path "${session%.session}.expected")" || failed=1
 done
-timeout 900 wine "$tests/runner.exe" "$@" || failed=1
 
 export WINDOWS_TEST_RUNNER="$tests/runner.exe" WINDOWS_TEST_EXE="$root/build-windows/sparvik.exe"
 echo "== The frame's rules under real keys and clicks"
@@ -102,17 +107,15 @@ echo "== Screenshots"
 rm -rf build-windows/screenshots
 mkdir -p build-windows/screenshots
 timeout 300 tests/windows/screenshots.sh "$root/build-windows/screenshots" 96 "$tests/controls" || failed=1
-wineserver -k
-timeout 60 wineserver -w || true
 timeout 120 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
-timeout 60 wineserver -w || true
+restart_wine
 timeout 300 tests/windows/screenshots.sh "$root/build-windows/screenshots" 144 "$tests/controls" || failed=1
 echo "Screenshots in build-windows/screenshots/"
 
-# The installer's own test, given this prefix and display.
-if [ -x tests/windows/installer-test.sh ]; then
+# The installer's own test, on this display in a prefix of its own.
+if [ -f tests/windows/installer-test.sh ]; then
     echo "== The installer"
-    timeout 600 tests/windows/installer-test.sh || failed=1
+    env -u WINEPREFIX timeout 660 sh tests/windows/installer-test.sh || failed=1
 fi
 
 [ "$failed" = 0 ] || { echo "Windows tests FAILED"; exit 1; }

@@ -47,6 +47,7 @@ has() { [ -n "$(fact "$1" "$2")" ]; }
 no_box() { ! grep -q '^box ' "$work/state"; }
 box_shown() { grep -q '^box ' "$work/state"; }
 focus_is() { grep -qx "focus $1" "$work/state"; }
+active_is() { grep -qx "active $1" "$work/state"; }
 windows_shown() { test "$(grep -c '^window ' "$work/state")" = "$1"; }
 
 # Looks again until the condition holds, at most about 20 seconds.
@@ -78,7 +79,11 @@ check() {
     fi
 }
 
+no_program() { ! has window 0; }
+
+# One program at a time: the looks would mix two.
 start_program() {
+    wait_until no_program || return 1
     # Without the pipes: a process that Wine starts for it may outlive it.
     wine "$WINDOWS_TEST_EXE" >/dev/null 2>&1 3>&- 4<&- &
     program=$!
@@ -90,6 +95,7 @@ stop_program() {
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
     program=""
+    wait_until no_program || echo "the program is still there after its end"
 }
 
 program_ended() { ! kill -0 "$program" 2>/dev/null; }

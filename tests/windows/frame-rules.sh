@@ -84,6 +84,7 @@ click_control "$close"
 check "\"Stäng\" closes the calculator" wait_until windows_shown 1
 settle
 check "the lost menu item stays lost" windows_shown 1
+check "the main window is active again" wait_until active_is 0
 click_at "$(point_of closebox 0)"
 check "the main window's close box then ends the program" wait_until program_ended
 

@@ -496,6 +496,7 @@ bool play_session(const std::wstring& exe, const std::wstring& session, const st
         return false;
     }
     const std::vector<std::string> expected = read_lines(expected_file);
+    const ULONGLONG started = GetTickCount64();
     Program program;
     if (!program.start(exe)) {
         std::printf("FAIL %s: the program did not start\n", name.c_str());
@@ -532,7 +533,8 @@ bool play_session(const std::wstring& exe, const std::wstring& session, const st
             return false;
         }
     }
-    std::printf("ok %s: %d commands, %zu lines agree\n", name.c_str(), commands, got.size());
+    std::printf("ok %s: %d commands, %zu lines agree, %.1f s\n", name.c_str(), commands, got.size(),
+                static_cast<double>(GetTickCount64() - started) / 1000.0);
     return true;
 }
 

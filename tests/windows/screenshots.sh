@@ -61,6 +61,11 @@ shot menu
 keys Escape Escape
 
 open_calculator 59 2 1
+# Both windows have the same outer size; the main window's menu bar takes
+# its height from the client area.
+client_height() { fact client "$1" | awk '{ print $4 }'; }
+check "the main window's menu bar shows above its client area" \
+    test "$(client_height 0)" -lt "$(client_height "$(window_of 59)")"
 click_control "$(control_of 59 button Exempel)"
 click_control "$(control_of 59 button Beräkna)"
 check "\"Ohms lag\" shows its box" wait_until box_shown
