@@ -703,8 +703,11 @@ void Win32Toolkit::State::draw_item(const DRAWITEMSTRUCT& item) {
     const int room = item.rcItem.bottom - item.rcItem.top;
     win32::Size size = picture_size(entry.picture, dpi);
     if (size.height > room && size.height > 0) size = {size.width * room / size.height, room};
-    if (size.width > 0 &&
-        draw_picture(item.hDC, bitmap(entry.picture, size), left, item.rcItem.top + (room - size.height) / 2, size)) {
+    const int top = item.rcItem.top + (room - size.height) / 2;
+    if (size.width > 0 && draw_picture(item.hDC, bitmap(entry.picture, size), left, top, size)) {
+        // A thin edge, so that a white swatch still shows on the white list.
+        const RECT edge{left, top, left + size.width, top + size.height};
+        FrameRect(item.hDC, &edge, GetSysColorBrush(COLOR_GRAYTEXT));
         left += size.width + margin;
     }
     RECT text = item.rcItem;
