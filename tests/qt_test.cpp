@@ -176,6 +176,11 @@ TEST(RealWindows, FieldsAndBoxesKeepDesktopHabits) {
             if (field == nullptr || !field->isVisible()) return false;
             EXPECT_EQ(field->accessibleName().toStdString(), "Volt (U)");
             EXPECT_EQ(control<QLineEdit>(toolkit, 67)->accessibleName().toStdString(), "Ampere (I)");
+            // A screen reader calls the window by its menu item, not by its long caption.
+            QWidget* window = toolkit.window_widget(60);
+            EXPECT_EQ(window->accessibleName().toStdString(), "Ohms lag");
+            EXPECT_TRUE(window->accessibleDescription().startsWith("2 valfria av 3 fält"));
+            EXPECT_TRUE(window->windowTitle().startsWith("EFF_OHM()"));
             // The keypad's decimal key gives "." even where the layout says ",".
             field->setFocus();
             field->selectAll();
