@@ -5,19 +5,6 @@
 set(page "${CMAKE_BINARY_DIR}/page")
 set(site "${CMAKE_BINARY_DIR}/site")
 
-# The header-only number text libraries from the host, each from its own
-# folder so that the host's C headers stay out.
-set(SPARVIK_HOST_INCLUDE "/usr/include" CACHE PATH "Where the host's fast_float and fmt headers are")
-set(headers "${CMAKE_BINARY_DIR}/host-headers")
-foreach(library fast_float fmt)
-  if(NOT EXISTS "${SPARVIK_HOST_INCLUDE}/${library}")
-    message(FATAL_ERROR "${SPARVIK_HOST_INCLUDE}/${library} is missing: install libfast-float-dev and libfmt-dev")
-  endif()
-  file(MAKE_DIRECTORY "${headers}/${library}")
-  file(COPY "${SPARVIK_HOST_INCLUDE}/${library}/" DESTINATION "${headers}/${library}")
-endforeach()
-target_include_directories(sparvik_numbers SYSTEM PRIVATE "${headers}")
-
 # The browser decodes the pictures itself: no PNG library in the .wasm.
 add_executable(sparvik_web app/main_web.cpp frame/web_toolkit.cpp)
 target_link_libraries(sparvik_web PRIVATE sparvik_core)

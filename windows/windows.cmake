@@ -4,18 +4,6 @@
 # its icon, version and manifest. Included by the top-level CMakeLists.txt
 # when cross-building with windows/mingw-toolchain.cmake.
 
-# The header-only number text libraries from the build machine, each from a
-# folder of its own so that its C headers stay out.
-set(SPARVIK_HOST_INCLUDE "/usr/include" CACHE PATH "Where the build machine's fast_float and fmt headers are")
-set(host_headers "${CMAKE_BINARY_DIR}/host-headers")
-foreach(library fast_float fmt)
-  if(NOT EXISTS "${SPARVIK_HOST_INCLUDE}/${library}")
-    message(FATAL_ERROR "${SPARVIK_HOST_INCLUDE}/${library} is missing: install libfast-float-dev and libfmt-dev")
-  endif()
-  file(COPY "${SPARVIK_HOST_INCLUDE}/${library}/" DESTINATION "${host_headers}/${library}")
-endforeach()
-target_include_directories(sparvik_numbers SYSTEM PRIVATE "${host_headers}")
-
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 # Size: unused functions and data dropped, symbols stripped.
 add_compile_options(-ffunction-sections -fdata-sections)
